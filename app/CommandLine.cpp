@@ -1,0 +1,106 @@
+#include "app/CommandLine.h"
+
+#include <charconv>
+
+namespace app {
+namespace {
+
+template <class T>
+bool ParseNumber(const std::string& text, T& out) {
+    const char* end = text.data() + text.size();
+    auto [ptr, ec] = std::from_chars(text.data(), end, out);
+    return ec == std::errc() && ptr == end;
+}
+
+bool ParseSize(const std::string& text, int& width, int& height) {
+    const size_t x = text.find('x');
+    if (x == std::string::npos) return false;
+    return ParseNumber(text.substr(0, x), width) && ParseNumber(text.substr(x + 1), height) && width > 0 && height > 0;
+}
+
+}  // namespace
+
+const char* Usage() {
+    return "usage: gobbler [options]\n"
+           "  (no options)          play in a window\n"
+           "  --headless            run without window or sound\n"
+           "  --frames N            stop after N frames\n"
+           "  --dt S                real seconds per headless frame (default 1/60)\n"
+           "  --autoplay            let a bot touch the screen\n"
+           "  --seed S              seed the level generator\n"
+           "  --data-dir D          keep the saved record and preferences in D\n"
+           "  --dev                 development mode\n"
+           "  --scene NAME          play assets/scenes/NAME.json (default Game)\n"
+           "  --screenshot F.png    render off-screen and write the last frame (with --frames)\n"
+           "  --size WxH            window or screenshot size (default 540x960)\n"
+           "  --validate-assets     load every asset and report every error\n";
+}
+
+std::optional<CommandLine> ParseCommandLine(const std::vector<std::string>& args, std::string& error) {
+    CommandLine cl;
+    for (size_t i = 0; i < args.size(); ++i) {
+        const std::string& arg = args[i];
+        auto value = [&](std::string& out) {
+            if (i + 1 >= args.size()) {
+                error = arg + " needs a value";
+                return false;
+            }
+            out = args[++i];
+            return true;
+        };
+        std::string text;
+        if (arg == "--headless") {
+            cl.headless = true;
+        } else if (arg == "--autoplay") {
+            cl.autoplay = true;
+        } else if (arg == "--dev") {
+            cl.dev = true;
+        } else if (arg == "--validate-assets") {
+            cl.validateAssets = true;
+        } else if (arg == "--help" || arg == "-h") {
+            cl.help = true;
+        } else if (arg == "--frames") {
+            if (!value(text)) return std::nullopt;
+            if (!ParseNumber(text, cl.frames) || cl.frames < 0) {
+                error = "--frames expects a whole number, got \"" + text + "\"";
+                return std::nullopt;
+            }
+        } else if (arg == "--dt") {
+            if (!value(text)) return std::nullopt;
+            if (!ParseNumber(text, cl.dt) || cl.dt <= 0 || cl.dt > 1) {
+                error = "--dt expects seconds between 0 and 1, got \"" + text + "\"";
+                return std::nullopt;
+            }
+        } else if (arg == "--seed") {
+            if (!value(text)) return std::nullopt;
+            uint64_t seed = 0;
+            if (!ParseNumber(text, seed)) {
+                error = "--seed expects a whole number, got \"" + text + "\"";
+                return std::nullopt;
+            }
+            cl.seed = seed;
+        } else if (arg == "--data-dir") {
+            if (!value(cl.dataDir)) return std::nullopt;
+        } else if (arg == "--scene") {
+            if (!value(cl.scene)) return std::nullopt;
+            if (cl.scene.empty() || cl.scene.find("..") != std::string::npos || cl.scene.front() == '/') {
+                error = "--scene expects a scene name under assets/scenes/, got \"" + cl.scene + "\"";
+                return std::nullopt;
+            }
+        } else if (arg == "--screenshot") {
+            if (!value(cl.screenshot)) return std::nullopt;
+        } else if (arg == "--size") {
+            if (!value(text)) return std::nullopt;
+            if (!ParseSize(text, cl.width, cl.height)) {
+                error = "--size expects WIDTHxHEIGHT, got \"" + text + "\"";
+                return std::nullopt;
+            }
+        } else {
+            error = "unknown option \"" + arg + "\"";
+            return std::nullopt;
+        }
+    }
+    return cl;
+}
+
+}  // namespace app

@@ -1,0 +1,29 @@
+#pragma once
+#include <cstdint>
+#include <optional>
+#include <string>
+#include <vector>
+
+namespace app {
+
+struct CommandLine {
+    bool headless = false;
+    bool autoplay = false;
+    bool dev = false;
+    bool validateAssets = false;
+    bool help = false;
+    int64_t frames = -1;  // -1: until quit
+    float dt = 1.0f / 60.0f;
+    std::optional<uint64_t> seed;
+    std::string dataDir;
+    std::string scene = "Game";
+    std::string screenshot;
+    int width = 540;
+    int height = 960;
+};
+
+// Parses argv; on a bad argument returns nothing and puts the reason in `error`.
+std::optional<CommandLine> ParseCommandLine(const std::vector<std::string>& args, std::string& error);
+const char* Usage();
+
+}  // namespace app

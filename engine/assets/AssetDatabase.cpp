@@ -1,0 +1,426 @@
+#include "engine/assets/AssetDatabase.h"
+
+#include <filesystem>
+#include <fstream>
+#include <set>
+#include <sstream>
+
+#include <nlohmann/json.hpp>
+
+#include "engine/assets/PrefabJson.h"
+#include "engine/core/Log.h"
+#include "engine/math/MathJson.h"
+#include "engine/reflect/JsonFieldReader.h"
+#include "engine/reflect/TypeRegistry.h"
+
+namespace engine {
+
+namespace fs = std::filesystem;
+using nlohmann::json;
+
+namespace {
+
+std::unordered_map<std::string, AssetDatabase::FileLoader>& FileLoaders() {
+    static std::unordered_map<std::string, AssetDatabase::FileLoader> loaders;
+    return loaders;
+}
+
+std::string NormalizePath(std::string_view path) {
+    std::string p(path);
+    if (!p.empty() && p.front() == '@') p.erase(0, 1);
+    if (p.size() > 5 && p.ends_with(".json")) p.resize(p.size() - 5);
+    return p;
+}
+
+std::string Stem(const std::string& path) {
+    const size_t slash = path.find_last_of('/');
+    return slash == std::string::npos ? path : path.substr(slash + 1);
+}
+
+bool ReadFile(const std::string& file, std::string& text) {
+    std::ifstream in(file, std::ios::binary);
+    if (!in) return false;
+    std::ostringstream buffer;
+    buffer << in.rdbuf();
+    text = buffer.str();
+    return true;
+}
+
+std::string Join(const std::string& base, const std::string& member) {
+    return base.empty() ? member : base + "." + member;
+}
+
+const std::set<std::string> kObjectMembers = {"name", "active", "layer", "tag", "transform", "components", "children"};
+
+// Builds object trees from JSON into the template world in two passes: first every object and
+// component, then the fields, so that "#Child" references can reach anything in the file.
+class TreeBuilder {
+public:
+    TreeBuilder(AssetDatabase& db, std::string display) : db_(db), display_(std::move(display)) {}
+
+    GameObject* Build(const json& node, Transform* parent, const std::string& path, const std::string& fallbackName) {
+        GameObject* go = db_.templates().CreateGameObject(node.value("name", fallbackName), parent);
+        for (const auto& [key, value] : node.items()) {
+            if (!kObjectMembers.count(key)) Error(Join(path, key), "unknown field");
+        }
+        if (auto it = node.find("active"); it != node.end()) {
+            if (it->is_boolean()) {
+                go->SetActive(it->get<bool>());
+            } else {
+                Error(Join(path, "active"), "expected true or false");
+            }
+        }
+        if (auto it = node.find("layer"); it != node.end()) {
+            if (it->is_number_integer() && it->get<int>() >= 0 && it->get<int>() < 32) {
+                go->layer = it->get<int>();
+            } else {
+                Error(Join(path, "layer"), "expected a layer number 0..31");
+            }
+        }
+        if (auto it = node.find("tag"); it != node.end()) {
+            if (it->is_string()) {
+                go->tag = it->get<std::string>();
+            } else {
+                Error(Join(path, "tag"), "expected a string");
+            }
+        }
+        if (auto it = node.find("transform"); it != node.end()) ReadTransform(*it, go->transform(), Join(path, "transform"));
+        if (auto it = node.find("components"); it != node.end()) {
+            if (!it->is_array()) {
+                Error(Join(path, "components"), "expected an array");
+            } else {
+                for (size_t i = 0; i < it->size(); ++i) AddComponent(*go, (*it)[i], Join(path, "components[" + std::to_string(i) + "]"));
+            }
+        }
+        if (auto it = node.find("children"); it != node.end()) {
+            if (!it->is_array()) {
+                Error(Join(path, "children"), "expected an array");
+            } else {
+                for (size_t i = 0; i < it->size(); ++i) {
+                    const std::string childPath = Join(path, "children[" + std::to_string(i) + "]");
+                    if (!(*it)[i].is_object()) {
+                        Error(childPath, "expected an object");
+                        continue;
+                    }
+                    Build((*it)[i], &go->transform(), childPath, "GameObject");
+                }
+            }
+        }
+        return go;
+    }
+
+    // Second pass: every component's fields. `findInFile` resolves "#Child" references.
+    void ReadFields(const std::function<GameObject*(std::string_view)>& findInFile) {
+        for (const Pending& p : pending_) {
+            JsonFieldReader reader(
+                *p.node, p.path, [this](const std::string& path, const std::string& message) { Error(path, message); },
+                [&](const std::string& text, std::string& error) { return Resolve(text, findInFile, error); });
+            reader.IgnoreMembers({"type"});
+            p.component->VisitFields(reader);
+            reader.ReportUnknownMembers();
+        }
+        pending_.clear();
+    }
+
+    Object* Resolve(const std::string& text, const std::function<GameObject*(std::string_view)>& findInFile,
+                    std::string& error) {
+        if (text.rfind('#', 0) == 0) {
+            GameObject* found = findInFile(std::string_view(text).substr(1));
+            if (!found) error = "no object \"" + text.substr(1) + "\" in this file";
+            return found;
+        }
+        if (text.rfind('@', 0) == 0) {
+            const size_t hash = text.find('#');
+            const std::string assetPath = text.substr(1, hash == std::string::npos ? std::string::npos : hash - 1);
+            Object* asset = db_.Load(assetPath);
+            if (!asset) {
+                error = "cannot load \"@" + assetPath + "\"";
+                return nullptr;
+            }
+            if (hash == std::string::npos) return asset;
+            auto* root = dynamic_cast<GameObject*>(asset);
+            const std::string inner = text.substr(hash + 1);
+            Transform* found = root ? root->transform().Find(inner) : nullptr;
+            if (!found) error = "no object \"" + inner + "\" in \"@" + assetPath + "\"";
+            return found ? &found->gameObject() : nullptr;
+        }
+        error = "expected a reference (\"@path\", \"@path#Child\" or \"#Child\")";
+        return nullptr;
+    }
+
+    void Error(const std::string& path, const std::string& message) {
+        db_.ReportError(display_ + ": " + (path.empty() ? "" : path + ": ") + message);
+    }
+
+private:
+    struct Pending {
+        Component* component;
+        const json* node;
+        std::string path;
+    };
+
+    void ReadTransform(const json& node, Transform& t, const std::string& path) {
+        if (!node.is_object()) {
+            Error(path, "expected an object");
+            return;
+        }
+        for (const auto& [key, value] : node.items()) {
+            std::string expected;
+            bool ok = true;
+            if (key == "position") {
+                ok = ReadJson(value, t.localPosition, expected);
+            } else if (key == "rotation") {
+                ok = ReadJson(value, t.localRotation, expected);
+            } else if (key == "scale") {
+                ok = ReadJson(value, t.localScale, expected);
+            } else {
+                ok = false;
+                expected = "unknown field";
+            }
+            if (!ok) Error(Join(path, key), expected);
+        }
+    }
+
+    void AddComponent(GameObject& go, const json& node, const std::string& path) {
+        if (!node.is_object() || !node.contains("type") || !node["type"].is_string()) {
+            Error(path, "expected a component {\"type\": ...}");
+            return;
+        }
+        const std::string type = node["type"].get<std::string>();
+        const TypeRegistry::Entry* entry = TypeRegistry::Find(type);
+        if (!entry || !entry->isComponent || !entry->create) {
+            Error(Join(path, "type"), "unknown component type \"" + type + "\"");
+            return;
+        }
+        Component* component = go.AddComponent(type);
+        if (component) pending_.push_back({component, &node, path});
+    }
+
+    AssetDatabase& db_;
+    std::string display_;
+    std::vector<Pending> pending_;
+};
+
+}  // namespace
+
+AssetDatabase& AssetDatabase::Get() {
+    // Deliberately never destroyed: assets must outlive every world and static that holds handles.
+    static AssetDatabase* db = new AssetDatabase();
+    return *db;
+}
+
+AssetDatabase::AssetDatabase() : root_(GOBBLER_ASSETS_DIR), templates_(std::make_unique<World>(World::Kind::Templates)) {}
+
+void AssetDatabase::SetRoot(std::string root) {
+    if (root == root_) return;
+    Clear();
+    root_ = std::move(root);
+}
+
+void AssetDatabase::RegisterFileLoader(std::string extension, FileLoader loader) {
+    FileLoaders()[std::move(extension)] = std::move(loader);
+}
+
+void AssetDatabase::Clear() {
+    entries_.clear();
+    rawTrees_.clear();
+    templates_ = std::make_unique<World>(World::Kind::Templates);
+    errors_.clear();
+}
+
+void AssetDatabase::ReportError(std::string line) {
+    Log::Error(line);
+    errors_.push_back(std::move(line));
+}
+
+std::string AssetDatabase::DisplayName(std::string_view path) const {
+    const std::string folder = fs::path(root_).filename().string();
+    return (folder.empty() ? std::string("assets") : folder) + "/" + std::string(path);
+}
+
+Object* AssetDatabase::Load(std::string_view path) {
+    Entry* entry = LoadEntry(path);
+    if (!entry || entry->failed) return nullptr;
+    if (entry->asset) return entry->asset.get();
+    return entry->prefab;
+}
+
+AssetDatabase::Entry* AssetDatabase::LoadEntry(std::string_view rawPath) {
+    const std::string path = NormalizePath(rawPath);
+    if (auto it = entries_.find(path); it != entries_.end()) return &it->second;
+    Entry& entry = entries_[path];
+    const std::string jsonFile = root_ + "/" + path + ".json";
+    if (fs::is_regular_file(jsonFile)) {
+        if (!LoadJson(path, jsonFile, entry)) entry.failed = true;
+        return &entry;
+    }
+    for (const auto& [extension, loader] : FileLoaders()) {
+        const std::string file = root_ + "/" + path + extension;
+        if (!fs::is_regular_file(file)) continue;
+        std::string error;
+        entry.asset = loader(file, error);
+        if (!entry.asset) {
+            ReportError(DisplayName(path + extension) + ": " + (error.empty() ? "cannot be read" : error));
+            entry.failed = true;
+        } else {
+            entry.asset->assetPath = path;
+            if (entry.asset->name.empty()) entry.asset->name = Stem(path);
+        }
+        return &entry;
+    }
+    ReportError(DisplayName(path) + ": no such asset");
+    entry.failed = true;
+    return &entry;
+}
+
+json AssetDatabase::ReadExpandedTree(const std::string& path, std::string& error) {
+    if (auto it = rawTrees_.find(path); it != rawTrees_.end()) {
+        if (it->second.is_null()) error = "prefab \"@" + path + "\" is its own base";
+        return it->second;
+    }
+    rawTrees_[path] = json();  // marks it as being read, to catch base cycles
+    std::string text;
+    if (!ReadFile(root_ + "/" + path + ".json", text)) {
+        error = "cannot read base \"@" + path + "\"";
+        return json();
+    }
+    json tree = json::parse(text, nullptr, false);
+    if (tree.is_discarded()) {
+        error = "base \"@" + path + "\" is not valid JSON";
+        return json();
+    }
+    json expanded = ExpandPrefabBases(
+        tree, [this](const std::string& p, std::string& e) { return ReadExpandedTree(p, e); }, error);
+    if (error.empty()) rawTrees_[path] = expanded;
+    return expanded;
+}
+
+bool AssetDatabase::LoadJson(const std::string& path, const std::string& file, Entry& entry) {
+    const std::string display = DisplayName(path + ".json");
+    std::string text;
+    if (!ReadFile(file, text)) {
+        ReportError(display + ": cannot be read");
+        return false;
+    }
+    json document;
+    try {
+        document = json::parse(text);
+    } catch (const json::parse_error& e) {
+        ReportError(display + ": invalid JSON: " + e.what());
+        return false;
+    }
+    if (!document.is_object()) {
+        ReportError(display + ": expected a JSON object");
+        return false;
+    }
+    const std::string type = document.contains("type") && document["type"].is_string() ? document["type"].get<std::string>() : "";
+    TreeBuilder builder(*this, display);
+
+    if (type == "Scene") {
+        const auto objects = document.find("objects");
+        if (objects == document.end() || !objects->is_array()) {
+            ReportError(display + ": objects: expected an array");
+            return false;
+        }
+        for (const auto& [key, value] : document.items()) {
+            if (key != "type" && key != "name" && key != "objects") builder.Error(key, "unknown field");
+        }
+        for (size_t i = 0; i < objects->size(); ++i) {
+            const std::string objectPath = "objects[" + std::to_string(i) + "]";
+            std::string error;
+            json tree = ExpandPrefabBases(
+                (*objects)[i], [this](const std::string& p, std::string& e) { return ReadExpandedTree(p, e); }, error);
+            if (!error.empty() || !tree.is_object()) {
+                builder.Error(objectPath, error.empty() ? "expected an object" : error);
+                continue;
+            }
+            entry.sceneRoots.push_back(builder.Build(tree, nullptr, objectPath, "GameObject"));
+        }
+        const auto roots = entry.sceneRoots;
+        builder.ReadFields([roots](std::string_view inner) -> GameObject* {
+            const size_t slash = inner.find('/');
+            const std::string_view first = inner.substr(0, slash);
+            for (GameObject* root : roots) {
+                if (root->name != first) continue;
+                if (slash == std::string_view::npos) return root;
+                Transform* found = root->transform().Find(inner.substr(slash + 1));
+                return found ? &found->gameObject() : nullptr;
+            }
+            return nullptr;
+        });
+        return true;
+    }
+
+    if (!type.empty() && type != "Prefab") {
+        const TypeRegistry::Entry* registered = TypeRegistry::Find(type);
+        std::unique_ptr<Object> made = registered && registered->create && !registered->isComponent ? registered->create() : nullptr;
+        auto* asset = dynamic_cast<Asset*>(made.get());
+        if (!asset) {
+            ReportError(display + ": type: unknown asset type \"" + type + "\"");
+            return false;
+        }
+        made.release();
+        entry.asset.reset(asset);
+        asset->assetPath = path;
+        asset->name = document.contains("name") && document["name"].is_string() ? document["name"].get<std::string>() : Stem(path);
+        JsonFieldReader reader(
+            document, "", [&](const std::string& p, const std::string& m) { builder.Error(p, m); },
+            [&](const std::string& t, std::string& e) {
+                return builder.Resolve(t, [](std::string_view) -> GameObject* { return nullptr; }, e);
+            });
+        reader.IgnoreMembers({"type", "name"});
+        asset->VisitFields(reader);
+        reader.ReportUnknownMembers();
+        asset->OnLoaded();
+        return true;
+    }
+
+    std::string error;
+    json tree = ExpandPrefabBases(
+        document, [this](const std::string& p, std::string& e) { return ReadExpandedTree(p, e); }, error);
+    if (!error.empty()) {
+        ReportError(display + ": " + error);
+        return false;
+    }
+    tree.erase("type");
+    // The root exists before its fields are read, so prefabs that refer to each other resolve.
+    entry.prefab = builder.Build(tree, nullptr, "", Stem(path));
+    GameObject* root = entry.prefab;
+    builder.ReadFields([root](std::string_view inner) -> GameObject* {
+        if (inner.empty()) return root;
+        Transform* found = root->transform().Find(inner);
+        return found ? &found->gameObject() : nullptr;
+    });
+    return true;
+}
+
+std::vector<GameObject*> AssetDatabase::LoadScene(std::string_view path, World& world) {
+    Entry* entry = LoadEntry(path);
+    if (!entry || entry->failed) return {};
+    if (entry->sceneRoots.empty()) {
+        if (entry->asset || entry->prefab) ReportError(DisplayName(NormalizePath(path) + ".json") + ": not a scene");
+        return {};
+    }
+    std::vector<const GameObject*> originals(entry->sceneRoots.begin(), entry->sceneRoots.end());
+    return world.InstantiateAll(originals);
+}
+
+std::vector<std::string> AssetDatabase::ValidateAll() {
+    errors_.clear();
+    std::vector<std::string> paths;
+    std::error_code ec;
+    for (fs::recursive_directory_iterator it(root_, ec), end; it != end && !ec; it.increment(ec)) {
+        if (!it->is_regular_file()) continue;
+        const std::string extension = it->path().extension().string();
+        if (extension != ".json" && !FileLoaders().count(extension)) continue;
+        std::string relative = fs::relative(it->path(), root_).generic_string();
+        relative.resize(relative.size() - extension.size());
+        paths.push_back(relative);
+    }
+    if (ec) ReportError(DisplayName("") + ": cannot list the folder: " + ec.message());
+    std::sort(paths.begin(), paths.end());
+    for (const std::string& path : paths) Load(path);
+    return errors_;
+}
+
+}  // namespace engine

@@ -1,0 +1,83 @@
+#pragma once
+#include <functional>
+#include <memory>
+#include <string>
+#include <string_view>
+#include <unordered_map>
+#include <vector>
+
+#include <nlohmann/json.hpp>
+
+#include "engine/assets/Asset.h"
+#include "engine/core/GameObject.h"
+#include "engine/core/World.h"
+
+namespace engine {
+
+// The one way into the data under assets/. Paths are relative to the assets folder and carry no
+// extension ("zones/Ring"). A JSON file is a definition asset ({"type": "CoreDef", ...}), a prefab
+// (an object tree) or a scene ({"type": "Scene", "objects": [...]}); other files are read by the
+// loader registered for their extension. Everything loaded is cached for the whole run.
+class AssetDatabase {
+public:
+    using FileLoader = std::function<std::unique_ptr<Asset>(const std::string& file, std::string& error)>;
+
+    static AssetDatabase& Get();
+
+    void SetRoot(std::string root);
+    const std::string& root() const { return root_; }
+    // Registers a reader for a file extension such as ".wav"; tried when no JSON file exists.
+    static void RegisterFileLoader(std::string extension, FileLoader loader);
+
+    // The asset or prefab root at `path`; null (and an error logged) when it cannot be loaded.
+    Object* Load(std::string_view path);
+    template <class T>
+    T* Load(std::string_view path) {
+        Object* loaded = Load(path);
+        if (!loaded) return nullptr;
+        Object* target = detail::FindRefTarget(loaded, [](Object* o) { return dynamic_cast<T*>(o) != nullptr; });
+        return target ? dynamic_cast<T*>(target) : nullptr;
+    }
+    GameObject* LoadPrefab(std::string_view path) { return Load<GameObject>(path); }
+
+    // Builds the scene's objects in `world` (references between them point at the new objects).
+    std::vector<GameObject*> LoadScene(std::string_view path, World& world);
+
+    // Loads every asset under the root and returns every error, one line each.
+    std::vector<std::string> ValidateAll();
+
+    // Errors met so far, one line each ("assets/x.json: path: expected ...").
+    const std::vector<std::string>& errors() const { return errors_; }
+    void ClearErrors() { errors_.clear(); }
+    // Forgets everything loaded (tests switch roots with it).
+    void Clear();
+
+    World& templates() { return *templates_; }
+
+    // Internal: used by the loaders.
+    void ReportError(std::string line);
+    std::string DisplayName(std::string_view path) const;
+
+private:
+    AssetDatabase();
+
+    struct Entry {
+        std::unique_ptr<Asset> asset;  // definition assets and file assets
+        GameObject* prefab = nullptr;  // prefab roots live in the template world
+        std::vector<GameObject*> sceneRoots;
+        bool failed = false;
+    };
+
+    Entry* LoadEntry(std::string_view path);
+    bool LoadJson(const std::string& path, const std::string& file, Entry& entry);
+    // A prefab file with its bases merged in, cached; used for "base" chains.
+    nlohmann::json ReadExpandedTree(const std::string& path, std::string& error);
+
+    std::string root_;
+    std::unique_ptr<World> templates_;
+    std::unordered_map<std::string, Entry> entries_;
+    std::unordered_map<std::string, nlohmann::json> rawTrees_;
+    std::vector<std::string> errors_;
+};
+
+}  // namespace engine

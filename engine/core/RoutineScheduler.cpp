@@ -1,0 +1,193 @@
+#include "engine/core/RoutineScheduler.h"
+
+#include <algorithm>
+
+#include "engine/core/Log.h"
+#include "engine/core/World.h"
+
+namespace engine {
+
+void Routine::promise_type::unhandled_exception() {
+    try {
+        throw;
+    } catch (const std::exception& e) {
+        Log::Error(std::string("routine ended by an exception: ") + e.what());
+    } catch (...) {
+        Log::Error("routine ended by an exception");
+    }
+}
+
+namespace detail {
+void SetWait(Routine::Handle routine, WaitKind kind, double duration) {
+    RoutineState* state = routine.promise().state;
+    if (World* world = World::Active(); world && state) world->routines().SetWait(*state, kind, duration);
+}
+}  // namespace detail
+
+bool Routine::ChildAwaiter::await_suspend(Handle parent) {
+    RoutineState* parentState = parent.promise().state;
+    World* world = World::Active();
+    if (!parentState || !world) {
+        child.destroy();
+        return false;
+    }
+    // Suspend only if the child is still running after its first stretch.
+    return world->routines().StartChild(*parentState, child) != nullptr;
+}
+
+bool RoutineHandle::Awaiter::await_ready() const noexcept {
+    World* world = World::Active();
+    return !world || !world->routines().IsRunning(id);
+}
+
+void RoutineHandle::Awaiter::await_suspend(Routine::Handle waiting) const {
+    RoutineState* state = waiting.promise().state;
+    if (!state) return;
+    state->wait = WaitKind::Routine;
+    state->awaitedId = id;
+}
+
+RoutineScheduler::~RoutineScheduler() { Clear(); }
+
+RoutineHandle RoutineScheduler::Start(Behaviour* owner, Routine routine) {
+    Routine::Handle handle = routine.Release();
+    if (!handle) return {};
+    RoutineState* state = Launch(owner, handle);
+    return RoutineHandle{state->id};
+}
+
+RoutineState* RoutineScheduler::Launch(Behaviour* owner, Routine::Handle handle) {
+    auto state = std::make_unique<RoutineState>();
+    state->id = ++nextId_;
+    state->handle = handle;
+    state->owner = owner;
+    handle.promise().state = state.get();
+    RoutineState* raw = state.get();
+    routines_.push_back(std::move(state));
+    Resume(*raw);
+    return raw;
+}
+
+RoutineState* RoutineScheduler::StartChild(RoutineState& parent, Routine::Handle child) {
+    RoutineState* childState = Launch(parent.owner, child);
+    if (childState->finished) return nullptr;
+    parent.wait = WaitKind::Routine;
+    parent.awaitedId = childState->id;
+    parent.childId = childState->id;
+    return childState;
+}
+
+void RoutineScheduler::SetWait(RoutineState& state, WaitKind kind, double duration) {
+    state.wait = kind;
+    switch (kind) {
+        case WaitKind::Seconds: state.resumeAt = gameTime + duration; state.mark = frame; break;
+        case WaitKind::RealSeconds: state.resumeAt = realTime + duration; state.mark = frame; break;
+        case WaitKind::NextFrame: state.mark = frame; break;
+        case WaitKind::NextFixedStep: state.mark = fixedSteps; break;
+        case WaitKind::EndOfFrame: state.mark = endOfFramePasses; break;
+        default: break;
+    }
+}
+
+void RoutineScheduler::Resume(RoutineState& state) {
+    state.wait = WaitKind::None;
+    state.running = true;
+    state.handle.resume();
+    state.running = false;
+    if (state.handle.done() || state.stopRequested) Finish(state);
+}
+
+void RoutineScheduler::Finish(RoutineState& state) {
+    if (state.finished) return;
+    state.finished = true;
+    if (state.childId) Stop(state.childId);
+    state.handle.destroy();
+    state.handle = {};
+    const uint64_t id = state.id;
+    // Whoever waited for this routine goes on now, in the same moment of the frame.
+    for (size_t i = 0; i < routines_.size(); ++i) {
+        RoutineState* waiter = routines_[i].get();
+        if (waiter && !waiter->finished && !waiter->running && waiter->wait == WaitKind::Routine && waiter->awaitedId == id) {
+            if (waiter->childId == id) waiter->childId = 0;
+            Resume(*waiter);
+        }
+    }
+}
+
+void RoutineScheduler::Stop(uint64_t id) {
+    RoutineState* state = FindLive(id);
+    if (!state) return;
+    if (state->running) {
+        // It is on the stack right now; it ends when it next suspends.
+        state->stopRequested = true;
+        return;
+    }
+    Finish(*state);
+}
+
+void RoutineScheduler::StopAll(const Behaviour* owner) {
+    for (size_t i = 0; i < routines_.size(); ++i) {
+        RoutineState* state = routines_[i].get();
+        if (state && !state->finished && state->owner == owner) Stop(state->id);
+    }
+}
+
+void RoutineScheduler::Clear() {
+    for (auto& state : routines_) {
+        if (state && state->handle) state->handle.destroy();
+    }
+    routines_.clear();
+}
+
+bool RoutineScheduler::IsRunning(uint64_t id) const { return FindLive(id) != nullptr; }
+
+size_t RoutineScheduler::runningCount() const {
+    return static_cast<size_t>(std::count_if(routines_.begin(), routines_.end(),
+                                             [](const auto& s) { return s && !s->finished; }));
+}
+
+RoutineState* RoutineScheduler::FindLive(uint64_t id) const {
+    for (const auto& state : routines_) {
+        if (state && state->id == id) return state->finished ? nullptr : state.get();
+    }
+    return nullptr;
+}
+
+template <class Ready>
+void RoutineScheduler::ResumeWhere(WaitKind kind, Ready ready) {
+    // Routines started during the scan took their wait in this moment and are not ready yet.
+    const size_t count = routines_.size();
+    for (size_t i = 0; i < count; ++i) {
+        RoutineState* state = routines_[i].get();
+        if (state && !state->finished && !state->running && state->wait == kind && ready(*state)) {
+            Resume(*state);
+        }
+    }
+}
+
+void RoutineScheduler::ResumeAfterFixedStep() {
+    ResumeWhere(WaitKind::NextFixedStep, [this](const RoutineState& s) { return s.mark < fixedSteps; });
+}
+
+void RoutineScheduler::ResumeFrameWaits() {
+    // A small tolerance keeps sums of float frame times from missing a due time by a rounding step.
+    constexpr double kTolerance = 1e-6;
+    ResumeWhere(WaitKind::NextFrame, [this](const RoutineState& s) { return s.mark < frame; });
+    ResumeWhere(WaitKind::Seconds, [this](const RoutineState& s) {
+        return s.mark < frame && gameTime + kTolerance >= s.resumeAt;
+    });
+    ResumeWhere(WaitKind::RealSeconds, [this](const RoutineState& s) {
+        return s.mark < frame && realTime + kTolerance >= s.resumeAt;
+    });
+}
+
+void RoutineScheduler::ResumeEndOfFrame() {
+    ++endOfFramePasses;
+    ResumeWhere(WaitKind::EndOfFrame, [this](const RoutineState& s) { return s.mark < endOfFramePasses; });
+}
+
+void RoutineScheduler::Compact() {
+    std::erase_if(routines_, [](const auto& s) { return !s || s->finished; });
+}
+
+}  // namespace engine

@@ -1,0 +1,66 @@
+#include "engine/platform/Input.h"
+
+#include <optional>
+#include <vector>
+
+namespace engine {
+namespace {
+
+struct PointerEvent {
+    bool pressed;
+    Vector2 position;
+};
+
+struct InputState {
+    // Queued since the last BeginFrame.
+    std::vector<PointerEvent> pointerEvents;
+    bool backKeyQueued = false;
+    std::optional<int32_t> touchCountQueued;
+
+    // This frame.
+    bool down = false;
+    bool held = false;
+    bool up = false;
+    Vector2 position;
+    bool backKeyDown = false;
+    int32_t touchCount = 0;
+};
+
+InputState& State() {
+    static InputState state;
+    return state;
+}
+
+}  // namespace
+
+bool Input::pointerDown() { return State().down; }
+bool Input::pointerHeld() { return State().held; }
+bool Input::pointerUp() { return State().up; }
+Vector2 Input::pointerPosition() { return State().position; }
+bool Input::backKeyDown() { return State().backKeyDown; }
+int32_t Input::touchCount() { return State().touchCount; }
+
+void Input::FeedPointer(bool pressed, Vector2 position) { State().pointerEvents.push_back({pressed, position}); }
+void Input::FeedBackKey() { State().backKeyQueued = true; }
+void Input::FeedTouchCount(int32_t count) { State().touchCountQueued = count; }
+
+void Input::BeginFrame() {
+    InputState& state = State();
+    state.down = state.up = false;
+    // Every event counts, so a click shorter than a frame still gives both edges.
+    for (const PointerEvent& event : state.pointerEvents) {
+        state.position = event.position;
+        if (event.pressed && !state.held) state.down = true;
+        if (!event.pressed && state.held) state.up = true;
+        state.held = event.pressed;
+    }
+    state.pointerEvents.clear();
+    state.backKeyDown = state.backKeyQueued;
+    state.backKeyQueued = false;
+    if (state.touchCountQueued) state.touchCount = *state.touchCountQueued;
+    state.touchCountQueued.reset();
+}
+
+void Input::Reset() { State() = InputState{}; }
+
+}  // namespace engine

@@ -1,0 +1,30 @@
+#pragma once
+#include <cstdint>
+
+#include "engine/math/Vector2.h"
+
+namespace engine {
+
+// The primary pointer (mouse or first finger) and the back key, as seen by this frame.
+// The window loop or a test feeds raw events at any time, on the main thread; BeginFrame, in the
+// world's input phase, turns what was queued into this frame's edges, so every Update of a frame
+// sees the same answers.
+class Input {
+public:
+    static bool pointerDown();   // went down this frame
+    static bool pointerHeld();   // down at the end of this frame's events
+    static bool pointerUp();     // went up this frame
+    static Vector2 pointerPosition();  // screen pixels, origin bottom-left
+    static bool backKeyDown();   // pressed this frame
+    static int32_t touchCount(); // fingers on the screen
+
+    static void FeedPointer(bool pressed, Vector2 position);
+    static void FeedBackKey();
+    static void FeedTouchCount(int32_t count);
+
+    static void BeginFrame();
+    // Forgets queued events and the current state.
+    static void Reset();
+};
+
+}  // namespace engine
