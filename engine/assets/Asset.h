@@ -1,5 +1,6 @@
 #pragma once
 #include <string>
+#include <string_view>
 
 #include "engine/core/Object.h"
 #include "engine/reflect/Reflect.h"
@@ -19,6 +20,8 @@ public:
 
     // Called once its fields are read; derived assets build their caches here.
     virtual void OnLoaded() {}
+    // The object inside this asset that "@path#inner" names (a mixer's group); none by default.
+    virtual Object* FindSubObject(std::string_view inner) { return nullptr; }
 };
 
 }  // namespace engine

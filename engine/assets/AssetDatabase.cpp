@@ -138,11 +138,16 @@ public:
                 return nullptr;
             }
             if (hash == std::string::npos) return asset;
-            auto* root = dynamic_cast<GameObject*>(asset);
             const std::string inner = text.substr(hash + 1);
-            Transform* found = root ? root->transform().Find(inner) : nullptr;
+            Object* found = nullptr;
+            if (auto* root = dynamic_cast<GameObject*>(asset)) {
+                Transform* child = root->transform().Find(inner);
+                found = child ? &child->gameObject() : nullptr;
+            } else if (auto* fileAsset = dynamic_cast<Asset*>(asset)) {
+                found = fileAsset->FindSubObject(inner);
+            }
             if (!found) error = "no object \"" + inner + "\" in \"@" + assetPath + "\"";
-            return found ? &found->gameObject() : nullptr;
+            return found;
         }
         error = "expected a reference (\"@path\", \"@path#Child\" or \"#Child\")";
         return nullptr;
@@ -325,16 +330,18 @@ bool AssetDatabase::LoadJson(const std::string& path, const std::string& file, E
         for (const auto& [key, value] : document.items()) {
             if (key != "type" && key != "name" && key != "objects") builder.Error(key, "unknown field");
         }
+        // The builder keeps pointers into the trees until the fields are read: keep them all alive.
+        std::vector<json> trees(objects->size());
         for (size_t i = 0; i < objects->size(); ++i) {
             const std::string objectPath = "objects[" + std::to_string(i) + "]";
             std::string error;
-            json tree = ExpandPrefabBases(
+            trees[i] = ExpandPrefabBases(
                 (*objects)[i], [this](const std::string& p, std::string& e) { return ReadExpandedTree(p, e); }, error);
-            if (!error.empty() || !tree.is_object()) {
+            if (!error.empty() || !trees[i].is_object()) {
                 builder.Error(objectPath, error.empty() ? "expected an object" : error);
                 continue;
             }
-            entry.sceneRoots.push_back(builder.Build(tree, nullptr, objectPath, "GameObject"));
+            entry.sceneRoots.push_back(builder.Build(trees[i], nullptr, objectPath, "GameObject"));
         }
         const auto roots = entry.sceneRoots;
         builder.ReadFields([roots](std::string_view inner) -> GameObject* {

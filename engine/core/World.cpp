@@ -211,6 +211,7 @@ GameObject* World::CloneTree(const GameObject& original, std::unordered_map<cons
 
 std::vector<GameObject*> World::InstantiateAll(const std::vector<const GameObject*>& originals, Transform* parent) {
     std::unordered_map<const Object*, Object*> remap;
+    remap.reserve(256);
     std::vector<Component*> clonedComponents;
     std::vector<GameObject*> copies;
     copies.reserve(originals.size());
