@@ -11,6 +11,7 @@
 #include "engine/platform/LaunchOptions.h"
 #include "engine/platform/PlayerPrefs.h"
 #ifdef GOBBLER_HAS_FRONTEND
+#include "engine/audio/openal/OpenALAudioBackend.h"
 #include "engine/platform/sdl/Frontend.h"
 #endif
 
@@ -69,6 +70,10 @@ int main(int argc, char** argv) {
         engine::Application::SetUrlOpener([](const std::string& url) { engine::Log::Info("OpenURL " + url); });
     }
 
+#ifdef GOBBLER_HAS_FRONTEND
+    // Sound plays only in a window; headless and off-screen runs stay silent.
+    if (!cl.headless && cl.screenshot.empty()) engine::OpenALAudioBackend::Install();
+#endif
     engine::World world;
     if (!LoadScene(world, cl.scene)) return 1;
 

@@ -4,7 +4,7 @@
 
 #include "engine/animation/BuiltinChannel.h"
 #include "engine/animation/PropertyBindings.h"
-#include "engine/core/Log.h"
+#include "engine/assets/AssetDatabase.h"
 
 namespace engine {
 
@@ -54,7 +54,14 @@ std::vector<std::string> AnimationClip::Validate() const {
 
 void AnimationClip::OnLoaded() {
     if (length <= 0) length = LastKeyTime();
-    for (const std::string& problem : Validate()) Log::Error("AnimationClip '" + assetPath + "': " + problem, this);
+    // Reported as load errors, so asset validation lists them with the file (and its indices).
+    AssetDatabase& database = AssetDatabase::Get();
+    for (const std::string& problem : Validate()) {
+        database.ReportError(database.DisplayName(assetPath + ".json") + ": " + problem);
+    }
+    // Events that fall in the same frame are sent in time order.
+    std::stable_sort(events.begin(), events.end(),
+                     [](const AnimationEvent& a, const AnimationEvent& b) { return a.time < b.time; });
 }
 
 }  // namespace engine

@@ -39,7 +39,7 @@ public:
     float length = 0;  // seconds; a loaded clip without one ends at its last key or event
     bool loop = false;
     std::vector<AnimationTrack> tracks;
-    std::vector<AnimationEvent> events;
+    std::vector<AnimationEvent> events;  // in time order (a loaded clip sorts them)
 
     // The clip time of a playback time: wrapped when looping, else held at the end.
     float ClipTime(float playbackTime) const;

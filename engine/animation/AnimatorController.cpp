@@ -1,6 +1,8 @@
 #include "engine/animation/AnimatorController.h"
 
-#include "engine/core/Log.h"
+#include <algorithm>
+
+#include "engine/assets/AssetDatabase.h"
 
 namespace engine {
 namespace {
@@ -47,7 +49,8 @@ int AnimatorController::FindParameter(std::string_view name) const {
 
 int AnimatorController::DefaultStateIndex() const {
     if (states.empty()) return -1;
-    return defaultState.empty() ? 0 : FindState(defaultState);
+    // A misnamed default state is reported by Validate; the first state stands in for it.
+    return std::max(0, FindState(defaultState));
 }
 
 void AnimatorController::ValidateTransitions(const std::vector<AnimatorStateTransition>& transitions,
@@ -78,7 +81,21 @@ void AnimatorController::ValidateTransitions(const std::vector<AnimatorStateTran
 
 std::vector<std::string> AnimatorController::Validate() const {
     std::vector<std::string> problems;
+    for (size_t p = 0; p < parameters.size(); ++p) {
+        const std::string at = "parameters[" + std::to_string(p) + "]";
+        if (FindParameter(parameters[p].name) != static_cast<int>(p)) {
+            problems.push_back(at + ".name: \"" + parameters[p].name + "\" is used twice");
+        }
+        if (static_cast<int>(parameters[p].type) < 0 || parameters[p].type > AnimatorControllerParameterType::Trigger) {
+            problems.push_back(at + ".type: expected 0 (Float), 1 (Int), 2 (Bool) or 3 (Trigger)");
+        }
+    }
     if (states.empty()) problems.push_back("states: none");
+    for (size_t s = 0; s < states.size(); ++s) {
+        if (FindState(states[s].name) != static_cast<int>(s)) {
+            problems.push_back("states[" + std::to_string(s) + "].name: \"" + states[s].name + "\" is used twice");
+        }
+    }
     if (!defaultState.empty() && FindState(defaultState) < 0) {
         problems.push_back("defaultState: no state \"" + defaultState + "\"");
     }
@@ -90,7 +107,11 @@ std::vector<std::string> AnimatorController::Validate() const {
 }
 
 void AnimatorController::OnLoaded() {
-    for (const std::string& problem : Validate()) Log::Error("AnimatorController '" + assetPath + "': " + problem, this);
+    // Reported as load errors, so asset validation lists them with the file.
+    AssetDatabase& database = AssetDatabase::Get();
+    for (const std::string& problem : Validate()) {
+        database.ReportError(database.DisplayName(assetPath + ".json") + ": " + problem);
+    }
 }
 
 }  // namespace engine

@@ -67,6 +67,7 @@ public:
     // Index of the state or parameter of that name, -1 when there is none.
     int FindState(std::string_view name) const;
     int FindParameter(std::string_view name) const;
+    // The state a fresh animator starts in; -1 without states.
     int DefaultStateIndex() const;
     // Everything wrong with the machine, one line each (unknown states or parameters, conditions
     // that don't suit their parameter's type).

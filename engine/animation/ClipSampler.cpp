@@ -4,6 +4,7 @@ namespace engine {
 
 void ClipSampler::Reset(Transform& root) {
     root_.Reset(&root);
+    ++generation_;
     targets_.clear();
     targetByPath_.clear();
     clips_.clear();
@@ -17,7 +18,7 @@ void ClipSampler::Warn(const AnimationClip& clip, const std::string& problem) {
 
 int ClipSampler::TargetFor(const std::string& path, const AnimationClip& clip) {
     if (auto it = targetByPath_.find(path); it != targetByPath_.end()) return it->second;
-    Transform* found = root_ ? root_->Find(path) : nullptr;
+    Transform* found = !root_ ? nullptr : path.empty() ? root_.get() : root_->Find(path);
     if (!found) {
         Warn(clip, "animates '" + path + "', which does not exist");
         targetByPath_[path] = -1;
@@ -36,7 +37,7 @@ const std::vector<ClipSampler::BoundTrack>& ClipSampler::Bind(const AnimationCli
         const AnimationTrack& track = clip.tracks[i];
         const int target = TargetFor(track.path, clip);
         if (target < 0) continue;
-        BoundTrack entry{i, target};
+        BoundTrack entry{i, target, std::nullopt, nullptr, {}};
         if (track.component.empty()) {
             entry.builtin = BuiltinChannel::Parse(track.property);
             if (!entry.builtin) {
@@ -82,13 +83,17 @@ void ClipSampler::Apply(const BoundTrack& bound, const AnimationTrack& track, fl
 }
 
 void ClipSampler::Sample(const AnimationClip& clip, float clipTime) {
-    for (const BoundTrack& bound : Bind(clip)) {
-        if (bound.track < clip.tracks.size()) Apply(bound, clip.tracks[bound.track], clipTime);
+    // Switching objects on runs their callbacks, which may rebind this very animator: stop then.
+    const int generation = generation_;
+    const std::vector<BoundTrack>& bound = Bind(clip);
+    for (size_t i = 0; generation == generation_ && i < bound.size(); ++i) {
+        if (bound[i].track < clip.tracks.size()) Apply(bound[i], clip.tracks[bound[i].track], clipTime);
     }
     for (Target& target : targets_) {
         if (!target.rotated) continue;
         target.rotated = false;
-        if (GameObject* object = target.object.get()) object->transform().localRotation = Quaternion::Euler(target.euler);
+        GameObject* object = target.object.get();
+        if (object) object->transform().localRotation = Quaternion::Euler(target.euler);
     }
 }
 

@@ -47,6 +47,7 @@ private:
     std::vector<Target> targets_;
     std::unordered_map<std::string, int> targetByPath_;
     std::unordered_map<int, std::vector<BoundTrack>> clips_;  // by clip instance id
+    int generation_ = 0;                                      // counts resets
 };
 
 }  // namespace engine

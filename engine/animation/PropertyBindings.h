@@ -25,7 +25,8 @@ public:
     // `T` is a reflected component type; its type name is the component name in clips.
     template <class T>
     static void RegisterFloat(const std::string& property, std::function<void(T&, float)> set) {
-        Register(T::kTypeName, property, Binding{FindOf<T>(), [set](Component& c, float v) { set(static_cast<T&>(c), v); }});
+        Register(T::kTypeName, property,
+                 Binding{FindOf<T>(), [set](Component& c, float v) { set(static_cast<T&>(c), v); }});
     }
     // Registers the four channels "<property>.r", ".g", ".b" and ".a" of a colour property.
     template <class T>

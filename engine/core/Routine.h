@@ -78,43 +78,32 @@ namespace detail {
 void SetWait(Routine::Handle routine, WaitKind kind, double duration = 0);
 }
 
-// Resumes at the next frame, after its `Update`s.
-struct NextFrame {
+// A wait that a routine awaits; the world resumes it when the wait's moment comes.
+template <WaitKind Kind>
+struct Wait {
+    double duration = 0;
     bool await_ready() const noexcept { return false; }
-    void await_suspend(Routine::Handle h) const { detail::SetWait(h, WaitKind::NextFrame); }
+    void await_suspend(Routine::Handle h) const { detail::SetWait(h, Kind, duration); }
     void await_resume() const noexcept {}
 };
 
+// Resumes at the next frame, after its `Update`s.
+struct NextFrame : Wait<WaitKind::NextFrame> {};
+
 // Resumes after `seconds` of game time (scaled by the time scale), at the earliest the next frame.
-struct Seconds {
-    float seconds;
-    explicit Seconds(float s) : seconds(s) {}
-    bool await_ready() const noexcept { return false; }
-    void await_suspend(Routine::Handle h) const { detail::SetWait(h, WaitKind::Seconds, seconds); }
-    void await_resume() const noexcept {}
+struct Seconds : Wait<WaitKind::Seconds> {
+    explicit Seconds(float seconds) : Wait{seconds} {}
 };
 
 // Resumes after `seconds` of real time, whatever the time scale.
-struct RealSeconds {
-    float seconds;
-    explicit RealSeconds(float s) : seconds(s) {}
-    bool await_ready() const noexcept { return false; }
-    void await_suspend(Routine::Handle h) const { detail::SetWait(h, WaitKind::RealSeconds, seconds); }
-    void await_resume() const noexcept {}
+struct RealSeconds : Wait<WaitKind::RealSeconds> {
+    explicit RealSeconds(float seconds) : Wait{seconds} {}
 };
 
 // Resumes right after the next physics step.
-struct NextFixedStep {
-    bool await_ready() const noexcept { return false; }
-    void await_suspend(Routine::Handle h) const { detail::SetWait(h, WaitKind::NextFixedStep); }
-    void await_resume() const noexcept {}
-};
+struct NextFixedStep : Wait<WaitKind::NextFixedStep> {};
 
 // Resumes at the end of this frame, after drawing.
-struct EndOfFrame {
-    bool await_ready() const noexcept { return false; }
-    void await_suspend(Routine::Handle h) const { detail::SetWait(h, WaitKind::EndOfFrame); }
-    void await_resume() const noexcept {}
-};
+struct EndOfFrame : Wait<WaitKind::EndOfFrame> {};
 
 }  // namespace engine

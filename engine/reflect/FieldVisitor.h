@@ -17,6 +17,11 @@
 
 namespace engine {
 
+// Names for an enumeration's values, so data files can say "BAD" instead of 1. Specialise with
+// `static constexpr std::array<const char*, N> names` listing the names of the values 0..N-1.
+template <class E>
+struct EnumNames;
+
 // Type-erased access to one `Ref<T>` field, so visitors can read and retarget references.
 class RefField {
 public:
@@ -50,6 +55,8 @@ public:
     virtual void Value(const char* name, AnimationCurve& v) = 0;
     virtual void Value(const char* name, Gradient& v) = 0;
     virtual void Reference(const char* name, RefField& ref) = 0;
+    // An enumeration with names for its values 0..count-1; plain visitors see the number.
+    virtual void EnumValue(const char* name, int32_t& v, const char* const* names, size_t count) { Value(name, v); }
 
     // A nested record; false skips it.
     virtual bool BeginObject(const char* name) = 0;
@@ -129,13 +136,20 @@ template <class T>
 concept Visitable = requires(T& t, FieldVisitor& v) { t.Visit(v); };
 
 template <class T>
+concept NamedEnum = requires { EnumNames<T>::names; };
+
+template <class T>
 concept DirectValue = requires(FieldVisitor& v, const char* n, T& t) { v.Value(n, t); };
 
 }  // namespace detail
 
 template <class T>
 void FieldVisitor::operator()(const char* name, T& field) {
-    if constexpr (std::is_enum_v<T>) {
+    if constexpr (detail::NamedEnum<T>) {
+        int32_t raw = static_cast<int32_t>(field);
+        EnumValue(name, raw, EnumNames<T>::names.data(), EnumNames<T>::names.size());
+        field = static_cast<T>(raw);
+    } else if constexpr (std::is_enum_v<T>) {
         int32_t raw = static_cast<int32_t>(field);
         Value(name, raw);
         field = static_cast<T>(raw);

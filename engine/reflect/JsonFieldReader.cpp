@@ -142,6 +142,26 @@ void JsonFieldReader::Reference(const char* name, RefField& ref) {
     }
 }
 
+void JsonFieldReader::EnumValue(const char* name, int32_t& v, const char* const* names, size_t count) {
+    std::string path;
+    const json* j = Find(name, path);
+    if (!j) return;
+    std::string choices;
+    for (size_t i = 0; i < count; ++i) choices += (i ? ", " : "") + std::string(names[i]);
+    if (j->is_string()) {
+        for (size_t i = 0; i < count; ++i) {
+            if (j->get<std::string>() == names[i]) {
+                v = static_cast<int32_t>(i);
+                return;
+            }
+        }
+    } else if (j->is_number_integer() && j->get<int64_t>() >= 0 && j->get<int64_t>() < static_cast<int64_t>(count)) {
+        v = j->get<int32_t>();
+        return;
+    }
+    Error(path, "expected one of " + choices);
+}
+
 bool JsonFieldReader::BeginObject(const char* name) {
     std::string path;
     const json* j = Find(name, path);

@@ -40,6 +40,14 @@ void JsonFieldWriter::Reference(const char* name, RefField& ref) {
     }
 }
 
+void JsonFieldWriter::EnumValue(const char* name, int32_t& v, const char* const* names, size_t count) {
+    if (v >= 0 && static_cast<size_t>(v) < count) {
+        Put(name, names[v]);
+    } else {
+        Put(name, v);
+    }
+}
+
 bool JsonFieldWriter::BeginObject(const char* name) {
     Put(name, ordered_json::object());
     ordered_json& top = *stack_.back();

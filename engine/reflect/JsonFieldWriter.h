@@ -33,6 +33,7 @@ public:
     void Value(const char* name, AnimationCurve& v) override;
     void Value(const char* name, Gradient& v) override;
     void Reference(const char* name, RefField& ref) override;
+    void EnumValue(const char* name, int32_t& v, const char* const* names, size_t count) override;
     bool BeginObject(const char* name) override;
     void EndObject() override;
     size_t BeginArray(const char* name, size_t currentSize) override;

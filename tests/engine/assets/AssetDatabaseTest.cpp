@@ -43,6 +43,7 @@ TEST_F(AssetDatabaseTest, DefinitionAssetReadsEveryKindOfField) {
     EXPECT_FLOAT_EQ(def->curve.Evaluate(1), 2);
     EXPECT_FLOAT_EQ(def->gradient.Evaluate(1).r, 1);
     EXPECT_EQ(def->flavour, Flavour::Sour);
+    EXPECT_EQ(def->shape, enginetest::Shape::Star);
     ASSERT_EQ(def->slots.size(), 2u);
     EXPECT_EQ(def->slots[0].count, 2);
     EXPECT_FLOAT_EQ(def->slots[0].weight, 0.5f);
@@ -66,6 +67,7 @@ TEST_F(AssetDatabaseTest, FieldsRoundTripThroughJson) {
     const nlohmann::json written = nlohmann::json::parse(writer.result().dump());
     EXPECT_EQ(written["prefab"], "Ring");  // scene objects are written by name
     EXPECT_EQ(written["other"], "@defs/Small");
+    EXPECT_EQ(written["shape"], "Star");
 
     SampleDef copy;
     std::vector<std::string> errors;
@@ -92,6 +94,7 @@ TEST_F(AssetDatabaseTest, MalformedFieldsKeepDefaultsAndNameFilePathAndExpectati
                                "assets/broken/Fields.json: speed: expected a number",
                                "assets/broken/Fields.json: offset: expected [x, y, z]",
                                "assets/broken/Fields.json: tint: expected a colour (\"#rrggbb\", \"#rrggbbaa\" or [r, g, b, a])",
+                               "assets/broken/Fields.json: shape: expected one of Round, Square, Star",
                                "assets/broken/Fields.json: slots[0].count: expected an integer",
                                "assets/broken/Fields.json: slots[1]: expected an object",
                                "assets/broken/Fields.json: tags: expected an array",

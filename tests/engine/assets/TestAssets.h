@@ -1,4 +1,5 @@
 #pragma once
+#include <array>
 #include <string>
 #include <vector>
 
@@ -9,6 +10,7 @@
 namespace enginetest {
 
 enum class Flavour { Sweet = 0, Sour = 1 };
+enum class Shape { Round = 0, Square = 1, Star = 2 };
 
 struct SlotDef {
     GOBBLER_FIELDS(count, weight, tint)
@@ -20,7 +22,7 @@ struct SlotDef {
 // A definition asset with one field of every kind the loader knows.
 class SampleDef : public engine::Asset {
     GOBBLER_OBJECT(SampleDef, engine::Asset, flag, count, big, speed, precise, title, offset, turn, tint, curve,
-                   gradient, flavour, slots, tags, prefab, other)
+                   gradient, flavour, shape, slots, tags, prefab, other)
 public:
     bool flag = false;
     int32_t count = 0;
@@ -34,6 +36,7 @@ public:
     engine::AnimationCurve curve;
     engine::Gradient gradient;
     Flavour flavour = Flavour::Sweet;
+    Shape shape = Shape::Round;
     std::vector<SlotDef> slots;
     std::vector<std::string> tags;
     engine::Ref<engine::GameObject> prefab;
@@ -52,3 +55,8 @@ public:
 };
 
 }  // namespace enginetest
+
+template <>
+struct engine::EnumNames<enginetest::Shape> {
+    static constexpr std::array<const char*, 3> names{"Round", "Square", "Star"};
+};

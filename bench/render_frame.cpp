@@ -1,0 +1,137 @@
+// The CPU side of drawing a busy frame: 500 lit meshes and 2 000 particles.
+//   BM_PrepareFrame  everything the renderer computes on the CPU: culling, sorting, the
+//                    per-instance matrices and the back-to-front particle stream (target < 2 ms)
+//   BM_RenderFrame   the whole pass with its GL calls in an off-screen context. With Mesa's
+//                    software driver the vertex shading runs inside the draw calls, so this
+//                    measures the emulated GPU as much as our code; on hardware it is the submit.
+#include <cstdlib>
+#include <memory>
+
+#include <benchmark/benchmark.h>
+#include <epoxy/gl.h>
+
+#include "engine/assets/AssetDatabase.h"
+#include "engine/core/Log.h"
+#include "engine/core/World.h"
+#include "engine/gl/GlRenderer.h"
+#include "engine/particles/ParticleSystem.h"
+#include "engine/platform/Screen.h"
+#include "engine/platform/sdl/SdlWindow.h"
+#include "engine/render/Camera.h"
+#include "engine/render/DrawList.h"
+#include "engine/render/Light.h"
+#include "engine/render/MeshInstances.h"
+#include "engine/render/MeshRenderer.h"
+#include "engine/render/ParticlePacker.h"
+#include "engine/render/ParticleSystemRenderer.h"
+#include "engine/render/RenderScene.h"
+
+namespace {
+
+using namespace engine;
+
+constexpr int kMeshes = 500;
+constexpr int kParticles = 2000;
+
+// A field of shapes in front of the camera, five materials over all the primitives, and one
+// particle system holding 2 000 particles.
+struct BusyScene {
+    World world;
+    std::vector<std::unique_ptr<Material>> materials;
+
+    BusyScene() {
+        Log::SetQuiet(true);
+        AssetDatabase::Get().SetRoot(GOBBLER_ASSETS_DIR);
+        Screen::SetResolution(540, 960);
+        GameObject* cam = world.CreateGameObject("Camera");
+        cam->transform().SetPositionAndRotation({0, 8, -12}, Quaternion::Euler(35, 0, 0));
+        cam->AddComponent<Camera>()->fieldOfView = 55;
+        world.CreateGameObject("Sun")->AddComponent<Light>();
+        Shader* lit = AssetDatabase::Get().Load<Shader>("shaders/Lit");
+        for (int i = 0; i < 5; ++i) {
+            materials.push_back(std::make_unique<Material>(lit));
+            materials.back()->SetColor(Color::HSVToRGB(i / 5.0f, 0.7f, 0.9f));
+        }
+        const auto& names = Mesh::PrimitiveNames();
+        for (int i = 0; i < kMeshes; ++i) {
+            GameObject* go = world.CreateGameObject("Shape");
+            go->transform().localPosition = {static_cast<float>(i % 25) - 12, 0.5f, static_cast<float>(i / 25) * 1.5f};
+            go->transform().localRotation = Quaternion::Euler(0, static_cast<float>(i * 37 % 360), 0);
+            auto* r = go->AddComponent<MeshRenderer>();
+            r->primitive = std::string(names[static_cast<size_t>(i) % names.size()] == "plane" ? "cube" : names[static_cast<size_t>(i) % names.size()]);
+            r->sharedMaterial = materials[static_cast<size_t>(i) % materials.size()].get();
+        }
+        GameObject* sparks = world.CreateGameObject("Sparks");
+        sparks->transform().localPosition = {0, 2, 10};
+        auto* system = sparks->AddComponent<ParticleSystem>();
+        system->main.maxParticles = kParticles;
+        system->main.startLifetime = 1000;
+        system->main.startSpeed = FloatRange(0.5f, 3.0f);
+        system->main.startSize = 0.2f;
+        system->emission.rateOverTime = 0;
+        system->Emit(kParticles);
+        sparks->AddComponent<ParticleSystemRenderer>();
+    }
+};
+
+void BM_PrepareFrame(benchmark::State& state) {
+    BusyScene scene;
+    const Camera* camera = Camera::main();
+    const RenderScene& renderScene = scene.world.System<RenderScene>();
+    const ParticleSystem& sparks = *scene.world.FindObjectOfType<ParticleSystem>();
+    const Vector3 viewPosition = camera->transform().position();
+    const Vector3 viewForward = camera->transform().forward();
+    DrawList list;
+    std::vector<float> instances;
+    ParticlePacker packer;
+    size_t particles = 0;
+    for (auto _ : state) {
+        list.Build(*camera, renderScene.renderers(), scene.materials[0].get());
+        PackMeshInstances(list.opaque, instances);
+        particles = packer.Pack(sparks, viewPosition, viewForward, true).size();
+        benchmark::DoNotOptimize(instances.data());
+    }
+    state.counters["meshesDrawn"] = static_cast<double>(list.opaque.size());
+    state.counters["particles"] = static_cast<double>(particles);
+}
+BENCHMARK(BM_PrepareFrame)->Unit(benchmark::kMillisecond);
+
+void BM_RenderFrame(benchmark::State& state) {
+    setenv("SDL_VIDEODRIVER", "offscreen", 1);
+    if (SDL_Init(SDL_INIT_VIDEO) != 0) {
+        state.SkipWithError("no SDL video");
+        return;
+    }
+    std::string error;
+    auto window = frontend::SdlWindow::Open("bench", 540, 960, true, false, error);
+    if (!window) {
+        state.SkipWithError(error.c_str());
+        SDL_Quit();
+        return;
+    }
+    {
+        BusyScene scene;
+        auto& renderer = scene.world.System<gl::GlRenderer>();
+        if (!renderer.Initialise(window->gles(), error)) {
+            state.SkipWithError(error.c_str());
+        } else {
+            renderer.OnDraw(scene.world);  // first frame uploads the meshes and builds the programs
+            glFinish();
+            for (auto _ : state) {
+                renderer.OnDraw(scene.world);
+                state.PauseTiming();
+                glFinish();
+                state.ResumeTiming();
+            }
+            state.counters["drawCalls"] = renderer.stats().drawCalls;
+            state.counters["triangles"] = static_cast<double>(renderer.stats().triangles);
+            state.counters["particles"] = renderer.stats().particles;
+            renderer.Release();
+        }
+    }
+    window.reset();
+    SDL_Quit();
+}
+BENCHMARK(BM_RenderFrame)->Unit(benchmark::kMillisecond);
+
+}  // namespace

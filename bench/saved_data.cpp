@@ -1,0 +1,50 @@
+// One save of a well-played record (20 skins, 20 weapons): serialization, the temporary file
+// reaching the disk, and the rename that replaces the old file.
+#include <benchmark/benchmark.h>
+
+#include <filesystem>
+#include <string>
+#include <unistd.h>
+
+#include "engine/core/Log.h"
+#include "engine/core/World.h"
+#include "engine/platform/Application.h"
+#include "game/meta/SavedDataController.h"
+
+namespace {
+
+using game::SavedDataTUType;
+
+game::SavedData MakeRecord() {
+    game::SavedData record;
+    record.inventory.SetCount(SavedDataTUType::CURRENCY, 123456);
+    record.inventory.SetCount(SavedDataTUType::BEST_SCORE_DEFAULT, 98765);
+    record.inventory.SetCount(SavedDataTUType::LEVEL_IDX, 250);
+    for (int i = 0; i < 20; ++i) {
+        record.skinsData.push_back({"Skin" + std::to_string(i), i % 2 == 0, 40 * i, i % 5, i % 3});
+        record.weaponsData.push_back({"Weapon" + std::to_string(i), i % 3 == 0});
+    }
+    record.currentSkin = "Skin4";
+    record.currentWeapon = "Weapon3";
+    record.abCohort = "NewEnviro_TreeEnding";
+    return record;
+}
+
+void BM_SaveRecord(benchmark::State& state) {
+    engine::Log::SetQuiet(true);
+    const std::filesystem::path folder =
+        std::filesystem::temp_directory_path() / ("gobbler-bench-saved-data-" + std::to_string(getpid()));
+    engine::Application::SetPersistentDataPath(folder.string());
+    {
+        engine::World world;
+        auto* controller = world.CreateGameObject("SavedData")->AddComponent<game::SavedDataController>();
+        controller->dataPath = "save.json";
+        controller->SetSavedData(MakeRecord());
+        for (auto _ : state) controller->SaveData();
+        state.counters["bytes"] = static_cast<double>(std::filesystem::file_size(folder / "save.json"));
+    }
+    std::filesystem::remove_all(folder);
+}
+BENCHMARK(BM_SaveRecord)->Unit(benchmark::kMicrosecond);
+
+}  // namespace

@@ -1,0 +1,92 @@
+#include "engine/debug/DebugGui.h"
+
+#include <imgui.h>
+
+#include "engine/core/World.h"
+#include "engine/debug/ImGuiFieldEditor.h"
+
+namespace engine::debug {
+namespace {
+
+GameObject* selected = nullptr;  // valid only while selectedId_ matches, re-found every frame
+
+}  // namespace
+
+void DebugGui::HandleToggleInput(bool togglePressed, int touchCount, bool developmentMode) {
+    const bool threeFingerTap = developmentMode && touchCount >= 3 && lastTouchCount_ < 3;
+    lastTouchCount_ = touchCount;
+    if (togglePressed || threeFingerTap) visible_ = !visible_;
+}
+
+void DebugGui::AddPanel(std::string title, std::function<void()> draw) {
+    panels_.push_back({std::move(title), std::move(draw)});
+}
+
+void DebugGui::RemoveAllPanels() { panels_.clear(); }
+
+void DebugGui::Draw(World& world) {
+    if (!visible_) return;
+    DrawInspector(world);
+    for (const Panel& panel : panels_) {
+        if (ImGui::Begin(panel.title.c_str())) panel.draw();
+        ImGui::End();
+    }
+}
+
+void DebugGui::DrawInspector(World& world) {
+    // Selection by id, so a destroyed object simply drops out of the inspector.
+    selected = nullptr;
+    ImGui::SetNextWindowSize(ImVec2(320, 420), ImGuiCond_FirstUseEver);
+    if (ImGui::Begin("Scene")) {
+        for (GameObject* root : world.RootObjects()) DrawTree(*root);
+    }
+    ImGui::End();
+    if (selected) DrawSelection();
+}
+
+void DebugGui::DrawTree(GameObject& go) {
+    ImGuiTreeNodeFlags flags = ImGuiTreeNodeFlags_OpenOnArrow | ImGuiTreeNodeFlags_SpanAvailWidth;
+    if (go.transform().childCount() == 0) flags |= ImGuiTreeNodeFlags_Leaf;
+    if (go.GetInstanceID() == selectedId_) {
+        flags |= ImGuiTreeNodeFlags_Selected;
+        selected = &go;
+    }
+    if (!go.activeInHierarchy()) ImGui::PushStyleColor(ImGuiCol_Text, ImVec4(0.5f, 0.5f, 0.5f, 1));
+    const bool open = ImGui::TreeNodeEx(reinterpret_cast<void*>(static_cast<intptr_t>(go.GetInstanceID())), flags, "%s",
+                                        go.name.c_str());
+    if (!go.activeInHierarchy()) ImGui::PopStyleColor();
+    if (ImGui::IsItemClicked()) {
+        selectedId_ = go.GetInstanceID();
+        selected = &go;
+    }
+    if (open) {
+        const std::vector<Transform*> children = go.transform().children();
+        for (Transform* child : children) DrawTree(child->gameObject());
+        ImGui::TreePop();
+    }
+}
+
+void DebugGui::DrawSelection() {
+    GameObject& go = *selected;
+    ImGui::SetNextWindowSize(ImVec2(320, 480), ImGuiCond_FirstUseEver);
+    if (ImGui::Begin("Inspector")) {
+        bool active = go.activeSelf();
+        if (ImGui::Checkbox(go.name.c_str(), &active)) go.SetActive(active);
+        ImGui::Text("id %d  layer %d", go.GetInstanceID(), go.layer);
+        for (const auto& component : go.components()) {
+            ImGui::PushID(component.get());
+            if (ImGui::CollapsingHeader(component->TypeName(), ImGuiTreeNodeFlags_DefaultOpen)) {
+                if (Behaviour* b = component->asBehaviour()) {
+                    bool enabled = b->enabled();
+                    if (ImGui::Checkbox("enabled", &enabled)) b->SetEnabled(enabled);
+                }
+                ImGuiFieldEditor editor;
+                component->VisitFields(editor);
+            }
+            ImGui::PopID();
+        }
+    }
+    ImGui::End();
+}
+
+}  // namespace engine::debug

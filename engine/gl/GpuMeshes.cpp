@@ -1,0 +1,76 @@
+#include "engine/gl/GpuMeshes.h"
+
+#include <vector>
+
+#include "engine/gl/GlslSources.h"
+
+namespace engine::gl {
+namespace {
+
+constexpr int kFloatsPerVertex = 12;  // position 3, normal 3, uv 2, colour 4
+
+}  // namespace
+
+GpuMeshes::~GpuMeshes() {
+    for (auto& [id, gpu] : meshes_) {
+        glDeleteVertexArrays(1, &gpu.vao);
+        glDeleteBuffers(1, &gpu.vertices);
+        glDeleteBuffers(1, &gpu.indices);
+    }
+}
+
+const GpuMesh& GpuMeshes::Get(const Mesh& mesh) {
+    auto [it, added] = meshes_.try_emplace(mesh.GetInstanceID());
+    GpuMesh& gpu = it->second;
+    if (added) {
+        glGenVertexArrays(1, &gpu.vao);
+        glGenBuffers(1, &gpu.vertices);
+        glGenBuffers(1, &gpu.indices);
+        glBindVertexArray(gpu.vao);
+        glBindBuffer(GL_ARRAY_BUFFER, gpu.vertices);
+        glBindBuffer(GL_ELEMENT_ARRAY_BUFFER, gpu.indices);
+        const GLsizei stride = kFloatsPerVertex * sizeof(float);
+        auto attribute = [&](GLuint slot, GLint size, int offsetFloats) {
+            glEnableVertexAttribArray(slot);
+            glVertexAttribPointer(slot, size, GL_FLOAT, GL_FALSE, stride,
+                                  reinterpret_cast<const void*>(static_cast<uintptr_t>(offsetFloats * sizeof(float))));
+        };
+        attribute(kPosition, 3, 0);
+        attribute(kNormal, 3, 3);
+        attribute(kUv, 2, 6);
+        attribute(kColor, 4, 8);
+        // Per-instance columns; their pointers are set for each batch.
+        glBindBuffer(GL_ARRAY_BUFFER, instanceBuffer_);
+        for (GLuint slot = kInstanceModel; slot < kInstanceNormal + 3; ++slot) {
+            glEnableVertexAttribArray(slot);
+            glVertexAttribDivisor(slot, 1);
+        }
+        glBindVertexArray(0);
+    }
+    if (added || gpu.version != mesh.version()) Upload(mesh, gpu);
+    return gpu;
+}
+
+void GpuMeshes::Upload(const Mesh& mesh, GpuMesh& gpu) {
+    const size_t count = mesh.positions.size();
+    std::vector<float> data(count * kFloatsPerVertex);
+    for (size_t i = 0; i < count; ++i) {
+        float* v = &data[i * kFloatsPerVertex];
+        const Vector3 p = mesh.positions[i];
+        const Vector3 n = i < mesh.normals.size() ? mesh.normals[i] : Vector3::up();
+        const Vector2 uv = i < mesh.uvs.size() ? mesh.uvs[i] : Vector2::zero();
+        const Color c = i < mesh.colors.size() ? mesh.colors[i] : Color::white();
+        const float values[kFloatsPerVertex] = {p.x, p.y, p.z, n.x, n.y, n.z, uv.x, uv.y, c.r, c.g, c.b, c.a};
+        std::copy(values, values + kFloatsPerVertex, v);
+    }
+    glBindVertexArray(gpu.vao);
+    glBindBuffer(GL_ARRAY_BUFFER, gpu.vertices);
+    glBufferData(GL_ARRAY_BUFFER, static_cast<GLsizeiptr>(data.size() * sizeof(float)), data.data(), GL_STATIC_DRAW);
+    glBufferData(GL_ELEMENT_ARRAY_BUFFER, static_cast<GLsizeiptr>(mesh.indices.size() * sizeof(int32_t)), mesh.indices.data(),
+                 GL_STATIC_DRAW);
+    glBindVertexArray(0);
+    gpu.indexCount = static_cast<GLsizei>(mesh.indices.size());
+    gpu.version = mesh.version();
+}
+
+}  // namespace engine::gl

@@ -1,0 +1,38 @@
+#pragma once
+#include <cstdint>
+#include <unordered_map>
+
+#include <epoxy/gl.h>
+
+#include "engine/render/Mesh.h"
+
+namespace engine::gl {
+
+// A mesh uploaded to the GPU: vertex array, interleaved vertices and 32-bit indices.
+struct GpuMesh {
+    GLuint vao = 0;
+    GLuint vertices = 0;
+    GLuint indices = 0;
+    GLsizei indexCount = 0;
+    uint32_t version = 0;
+};
+
+// Uploads meshes on first use and again when they change (Mesh::version). Each vertex array also
+// reads the per-instance matrices from `instanceBuffer`, at offsets set per draw.
+class GpuMeshes {
+public:
+    explicit GpuMeshes(GLuint instanceBuffer) : instanceBuffer_(instanceBuffer) {}
+    ~GpuMeshes();
+    GpuMeshes(const GpuMeshes&) = delete;
+    GpuMeshes& operator=(const GpuMeshes&) = delete;
+
+    const GpuMesh& Get(const Mesh& mesh);
+
+private:
+    void Upload(const Mesh& mesh, GpuMesh& gpu);
+
+    GLuint instanceBuffer_;
+    std::unordered_map<int, GpuMesh> meshes_;  // by instance id: never reused within a run
+};
+
+}  // namespace engine::gl

@@ -1,0 +1,40 @@
+#include "engine/physics/PhysicsProxies.h"
+
+#include <algorithm>
+
+#include "engine/physics/BulletMath.h"
+
+namespace engine {
+
+std::unique_ptr<btCollisionShape> MakeBulletShape(const ColliderShape& spec) {
+    switch (spec.kind) {
+        case ColliderShape::Kind::Box: {
+            auto box = std::make_unique<btBoxShape>(ToBullet(spec.halfExtents));
+            // Bullet keeps the margin inside the box; a thin box needs a thinner one.
+            const float thinnest = std::min({spec.halfExtents.x, spec.halfExtents.y, spec.halfExtents.z});
+            box->setMargin(std::min(box->getMargin(), 0.5f * thinnest));
+            return box;
+        }
+        case ColliderShape::Kind::Sphere:
+            return std::make_unique<btSphereShape>(spec.radius);
+        case ColliderShape::Kind::Capsule: {
+            const float between = std::max(0.0f, spec.height - 2 * spec.radius);  // distance of the cap centres
+            if (spec.axis == 0) return std::make_unique<btCapsuleShapeX>(spec.radius, between);
+            if (spec.axis == 2) return std::make_unique<btCapsuleShapeZ>(spec.radius, between);
+            return std::make_unique<btCapsuleShape>(spec.radius, between);
+        }
+    }
+    return nullptr;
+}
+
+void TeleportBody(BodyProxy& proxy, const Pose& pose) {
+    const btTransform placed = ToBullet(pose);
+    proxy.body->setWorldTransform(placed);
+    proxy.body->setInterpolationWorldTransform(placed);
+    proxy.body->activate(true);
+    proxy.synced = WritePose(proxy.rigidbody->transform(), pose);
+    proxy.transformPose.pose = proxy.synced;
+    proxy.previousStep = proxy.currentStep = pose;
+}
+
+}  // namespace engine

@@ -1,0 +1,31 @@
+#pragma once
+#include <cstdint>
+#include <string>
+
+#include "engine/core/World.h"
+
+namespace engine::frontend {
+
+struct WindowOptions {
+    int width = 540;  // portrait 9:16
+    int height = 960;
+    std::string title = "Gobbler";
+    bool offscreen = false;      // SDL's offscreen video driver (EGL): no window on screen
+    std::string screenshotPath;  // PNG of the last frame, written when the run ends
+    int64_t frames = -1;         // -1: until the player quits
+    float fixedDelta = 0;        // seconds per frame; 0 = real time
+    bool gles = false;           // draw through OpenGL ES 3.0, as phones do
+};
+
+// Opens the window and its GL context, installs the renderer in `world` and runs the frame loop:
+// events into Input, one World::Tick per frame, the debug GUI, the swap. Returns 0 when the run
+// ends normally (the frame count reached, the window closed, Application::Quit) and the screenshot,
+// if asked for, was written; non-zero with a message on stderr when no window, context or
+// screenshot could be had.
+int Run(World& world, const WindowOptions& options);
+
+// Renders `frames` frames of `world` off-screen at width x height, 1/60 s apart, and writes the
+// last one to `path`. For tests and tools.
+bool RenderToPng(World& world, int width, int height, int frames, const std::string& path);
+
+}  // namespace engine::frontend

@@ -1,0 +1,34 @@
+#include "engine/render/Renderer.h"
+
+#include "engine/assets/AssetDatabase.h"
+
+namespace engine {
+
+Material* Renderer::material() {
+    Material* shared = sharedMaterial.get();
+    if (instance_ && shared == instance_.get()) return shared;
+    if (shared) {
+        instance_ = std::make_unique<Material>(*shared);
+        instance_->name = shared->name + " (Instance)";
+    } else {
+        instance_ = std::make_unique<Material>(AssetDatabase::Get().Load<Shader>("shaders/Lit"));
+        instance_->name = "Default (Instance)";
+    }
+    instance_->assetPath.clear();
+    sharedMaterial = instance_.get();
+    return instance_.get();
+}
+
+void Renderer::CopyFieldsFrom(const Object& other) {
+    Behaviour::CopyFieldsFrom(other);
+    const auto& source = static_cast<const Renderer&>(other);
+    sharedMaterial = source.sharedMaterial;
+    sortingLayerName = source.sortingLayerName;
+    sortingOrder = source.sortingOrder;
+    if (source.instance_ && source.sharedMaterial.get() == source.instance_.get()) {
+        instance_ = std::make_unique<Material>(*source.instance_);
+        sharedMaterial = instance_.get();
+    }
+}
+
+}  // namespace engine

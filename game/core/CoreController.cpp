@@ -1,0 +1,159 @@
+#include "game/core/CoreController.h"
+
+#include <algorithm>
+#include <string>
+#include <vector>
+
+#include "engine/core/GameObject.h"
+#include "engine/core/Log.h"
+#include "engine/core/Time.h"
+#include "engine/core/World.h"
+#include "engine/physics/Physics.h"
+#include "engine/platform/LaunchOptions.h"
+#include "toolkit/haptics/VibrationManager.h"
+#include "toolkit/pooling/PoolsManager.h"
+
+namespace game {
+namespace {
+
+// Pooled clones go back to their pools; whatever else is left directly under the container goes.
+void ClearContainer(engine::Transform* container) {
+    if (!container) return;
+    toolkit::PoolsManager::ReleaseAllPooledChildren(*container);
+    engine::World* world = container->world();
+    const std::vector<engine::Transform*> children = container->children();
+    for (engine::Transform* child : children) world->Destroy(&child->gameObject());
+}
+
+}  // namespace
+
+engine::Prng CoreController::MakeLevelRandom() {
+    // --seed replays a level sequence; otherwise every run builds different levels.
+    return engine::LaunchOptions::seed ? engine::Prng(*engine::LaunchOptions::seed) : engine::Prng::FromClock();
+}
+
+void CoreController::Awake() {
+    // Level construction moves many objects in one frame; they reach physics together at its next step.
+    engine::Physics::autoSyncTransforms = false;
+    BuildStates();
+}
+
+void CoreController::BuildStates() {
+    GS_WARMUP.startAction = [this] { EnterWarmup(); };
+    GS_STARTED.startAction = [] {};
+    GS_STARTED.updateAction = [this] { GameUpdate(); };
+    GS_STARTED.inputDownAction = [this](engine::Vector3 point) { StartEat(point); };
+    GS_STARTED.inputUpAction = [this] { StopEat(); };
+    GS_LEVEL_ENDED.startAction = [this] { OnLevelEnded(); };
+    GS_GAME_OVER.startAction = [this] { OnGameOver(); };
+}
+
+void CoreController::Update() { GameStateMachine.Update(); }
+
+void CoreController::Warmup() { GameStateMachine.SetState(&GS_WARMUP); }
+
+void CoreController::Go() {
+    onGameStarted.Invoke();
+    GameStateMachine.SetState(&GS_STARTED);
+}
+
+void CoreController::Restart() {
+    Warmup();
+    Go();
+}
+
+void CoreController::Quit() { Warmup(); }
+
+void CoreController::Continue() {
+    CreateEater();
+    GameStateMachine.SetState(&GS_STARTED);
+    onGameContinued.Invoke();
+    ContinueCount += 1;
+    CheckNextZone();
+}
+
+void CoreController::StartNextLevel() {
+    LevelIdx += 1;
+    GameStateMachine.SetState(&GS_WARMUP);
+}
+
+void CoreController::SetRank(int32_t idx, const EaterRank* rankDef, int32_t visualRankIdx) {
+    RankIdx = idx;
+    // A rank beyond the table gives no reach rather than a dangling entry.
+    RankDef = rankDef ? *rankDef : EaterRank{};
+    VisualRankIdx = visualRankIdx;
+    PassRankToCreature();
+}
+
+void CoreController::SetLevelPrefabOverride(Level* level) {
+    OverrideLevelPrefab = level;
+    Warmup();
+    Go();
+}
+
+void CoreController::InputDown(engine::Vector3 point) {
+    GameStateType* state = CurrentState();
+    if (state && state->inputDownAction) state->inputDownAction(point);
+}
+
+void CoreController::InputMove(engine::Vector3 dir) {
+    GameStateType* state = CurrentState();
+    if (state && state->inputMoveAction) state->inputMoveAction(dir);
+}
+
+void CoreController::InputUp() {
+    GameStateType* state = CurrentState();
+    if (state && state->inputUpAction) state->inputUpAction();
+}
+
+float CoreController::CompletionRatio() const {
+    if (!currentLevelDef) return 0;
+    // The first and the closing zones are not counted as progress.
+    return static_cast<float>(currentZoneIdx) / static_cast<float>(currentLevelDef->zoneCount - 2);
+}
+
+void CoreController::EnterWarmup() {
+    engine::Log::Info("Warm-up of level index " + std::to_string(LevelIdx), this);
+    engine::Time::timeScale = 1;
+    Cleanup();
+    ContinueCount = 0;
+    Score = 0;
+    CurrentLevelStats = {};
+    FireScore = 0;
+    CreateLevel();
+    CreateEater();
+    onLevelStarted.Invoke();
+    ResetCamera();
+}
+
+void CoreController::Cleanup() {
+    ClearContainer(instanceCont.get());
+    ClearContainer(bgCont.get());
+    StopAllRoutines();
+}
+
+void CoreController::GameUpdate() {
+    // The creature must have landed and pulled its tongue back: the last jump or shot may still be running.
+    if (CreatureIdle() && RemainingToEat <= 0 && !NextZone) {
+        GameStateMachine.SetState(&GS_LEVEL_ENDED);
+        CameraVictory();
+    }
+    UpdateZonesAligned();
+    DecayFireGauge();
+    if (ForceFireModeReady) KeepCreatureOnFire();
+}
+
+void CoreController::DecayFireGauge() {
+    if (!coreDef) return;
+    const auto full = static_cast<float>(coreDef->fireMaxScore);
+    if (FireScore < full) FireScore = std::max(FireScore - coreDef->fireDecSpeed * engine::Time::deltaTime, 0.0f);
+}
+
+void CoreController::OnLevelEnded() {
+    onGameEnded.Invoke();
+    toolkit::VibrationManager::Vibrate(toolkit::VibrationType::BIG);
+}
+
+void CoreController::OnGameOver() { onGameOver.Invoke(); }
+
+}  // namespace game

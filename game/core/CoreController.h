@@ -1,0 +1,159 @@
+#pragma once
+#include <cstdint>
+#include <functional>
+
+#include "engine/core/Behaviour.h"
+#include "engine/core/Event.h"
+#include "engine/core/Ref.h"
+#include "engine/core/Transform.h"
+#include "engine/math/Prng.h"
+#include "engine/math/Vector3.h"
+#include "engine/reflect/Reflect.h"
+#include "game/core/CoreDef.h"
+#include "game/core/CurrentLevelStats.h"
+#include "game/core/Level.h"
+#include "game/core/LevelDef.h"
+#include "game/core/ObstacleDef.h"
+#include "game/core/Zone.h"
+#include "game/meta/EaterRank.h"
+#include "game/meta/ISkinDefinition.h"
+#include "game/meta/IWeaponDefinition.h"
+#include "toolkit/fsm/FiniteStateMachine.h"
+#include "toolkit/fsm/StateBase.h"
+
+namespace game {
+
+// Plays one level at a time: builds it at warm-up, runs the per-frame rules and the touches
+// through the current game state, decides when the level is won or lost, offers one continue per
+// level and raises the events the rest of the game listens to.
+class CoreController : public engine::Behaviour {
+    GOBBLER_OBJECT(CoreController, engine::Behaviour, coreDef, instanceCont, bgCont, safeZoneActivationDist)
+public:
+    // A game state: enter, per-frame and leave actions, plus what a touch does in it.
+    class GameStateType : public toolkit::StateBase<GameStateType> {
+    public:
+        std::function<void(engine::Vector3)> inputDownAction;
+        std::function<void(engine::Vector3)> inputMoveAction;
+        std::function<void()> inputUpAction;
+    };
+    // (zone, its position among the perfect zones of one check)
+    using PerfectZoneEvent = engine::Event<Zone*, int32_t>;
+    // (points, source transform or none, special flag)
+    using ScoreEvent = engine::Event<int32_t, engine::Transform*, bool>;
+    // (points, count)
+    using SpecialScoreEvent = engine::Event<int32_t, int32_t>;
+
+    engine::Ref<CoreDef> coreDef;
+    engine::Ref<engine::Transform> instanceCont;  // the level and the creature are built under it
+    engine::Ref<engine::Transform> bgCont;        // the background props are built under it
+    float safeZoneActivationDist = 10;            // extra reach when waking zones, world units
+
+    int32_t Score = 0;
+    engine::Event<> onGameStarted;
+    engine::Event<> onGameContinued;
+    engine::Event<> onLevelStarted;
+    engine::Event<> onGameOver;
+    engine::Event<> onGameEnded;
+    engine::Event<> onFireChange;
+    PerfectZoneEvent onPerfectZone;
+    SpecialScoreEvent onPerfectZones;
+    ScoreEvent onScore;
+    ScoreEvent onEatCurrency;
+    SpecialScoreEvent onNearMissedScore;
+    SpecialScoreEvent onPerfectFinish;
+    engine::Ref<Level> CurrentLevel;  // the level built at the last warm-up
+    int32_t ContinueCount = 0;
+    int32_t MaxToEat = 0;
+    int32_t RemainingToEat = 0;
+    float FireScore = 0;
+    engine::Ref<Level> OverrideLevelPrefab;  // debug: built instead of the tuning's level template
+    engine::Ref<ObstacleDef> ForceObstacle;  // debug: every obstacle rail carries this one
+    engine::Ref<IWeaponDefinition> weaponDef;  // handed to the next creature
+    engine::Ref<ISkinDefinition> eaterPrefab;  // the selected skin: template of the next creature
+    engine::Prng random = MakeLevelRandom();  // every level-construction draw uses it
+    int32_t LevelIdx = 0;                     // 0 = first level
+    engine::Ref<LevelDef> currentLevelDef;
+    int32_t RankIdx = 0;
+    EaterRank RankDef;  // a copy of the rank's entry; its maxTongueLenght is the tongue's reach
+    int32_t VisualRankIdx = 0;
+    ::game::CurrentLevelStats CurrentLevelStats;
+    int32_t currentZoneIdx = 0;
+    engine::Ref<Zone> CurrentZone;  // the zone the creature sits in
+    engine::Ref<Zone> NextZone;     // the zone it targets; none after the last
+    bool ForceFireModeReady = false;  // debug: keeps the creature on fire
+    toolkit::FiniteStateMachine<GameStateType> GameStateMachine;
+    GameStateType GS_WARMUP;
+    GameStateType GS_STARTED;
+    GameStateType GS_LEVEL_ENDED;
+    GameStateType GS_GAME_OVER;
+    int32_t pendingNearMiss = 0;  // near misses of the current tongue shot
+
+    void Awake() override;
+    void Update() override;
+
+    void Warmup();
+    // onGameStarted is raised before the state changes: its listeners still see GS_WARMUP.
+    void Go();
+    void Restart();
+    void Quit();
+    // Brings a lost game back with a new creature in the current zone.
+    void Continue();
+    bool CanContinue() const { return ContinueCount == 0; }
+    void SetLevelIdx(int32_t idx) { LevelIdx = idx; }
+    void NextLevel() { LevelIdx += 1; }
+    void StartNextLevel();
+    // Kept for the next creature and passed on to the one in play.
+    void SetRank(int32_t idx, const EaterRank* rankDef, int32_t visualRankIdx);
+    void SetWeapon(IWeaponDefinition* weapon) { weaponDef = weapon; }
+    void SetEaterPrefab(ISkinDefinition* skin) { eaterPrefab = skin; }
+    // Debug: plays `level` instead of the tuning's level template from now on.
+    void SetLevelPrefabOverride(Level* level);
+
+    // Touches, passed to the current state's input actions; a state without one ignores them.
+    void InputDown(engine::Vector3 point);
+    void InputMove(engine::Vector3 dir);
+    void InputUp();
+
+    // How far the creature got through the middle zones of the level.
+    float CompletionRatio() const;
+    GameStateType* CurrentState() const { return GameStateMachine.CurrentState(); }
+
+    // Wakes every zone the tongue could reach from the current zone (CoreControllerZones.cpp).
+    void ActivateReachableZones();
+    // Whether the first zone from `startZone` on that is not skipped is empty.
+    bool HasNonSkippableEmptyZoneAfter(const Zone* startZone) const;
+    // Listens to every eatable level construction makes (LevelBuilder).
+    virtual void OnEat(Eatable& eatable);
+
+protected:
+    // Warm-up steps and the calls into the level, its zones, the creature and the camera. The level
+    // and its zones are in CoreControllerZones.cpp; the calls into parts built separately do nothing
+    // until those parts exist (CoreControllerPending.cpp).
+    virtual void CreateLevel();
+    virtual void CreateEater();
+    virtual void CheckNextZone();
+    virtual void StartEat(engine::Vector3 point);
+    virtual void StopEat();
+    virtual bool CreatureIdle() const;
+    virtual void UpdateZonesAligned();
+    virtual void KeepCreatureOnFire();
+    virtual void PassRankToCreature();
+    virtual void ResetCamera();
+    virtual void CameraVictory();
+    virtual void JumpCreatureTo(Zone& zone);
+    // The tongue's extra reach in fire mode, counted when waking zones.
+    virtual float FireModeAddLenght() const;
+
+private:
+    static engine::Prng MakeLevelRandom();
+
+    void BuildStates();
+    void EnterWarmup();
+    void Cleanup();
+    void GameUpdate();
+    void DecayFireGauge();
+    void OnLevelEnded();
+    void OnGameOver();
+};
+
+}  // namespace game

@@ -1,0 +1,92 @@
+#include "game/core/Zone.h"
+
+#include <algorithm>
+
+#include "engine/core/GameObject.h"
+#include "game/core/IZoneListener.h"
+#include "game/core/ReleaseFromLevel.h"
+#include "game/creature/AlignedEatableSpecial.h"
+#include "game/creature/Eatable.h"
+
+namespace game {
+
+void Zone::Assign(Eatable& eatable) {
+    eatables.emplace_back(&eatable);
+    auto* aligned = eatable.GetComponent<AlignedEatableSpecial>();
+    if (aligned) aligneds.emplace_back(aligned);
+    engine::Ref<Eatable> item(&eatable);
+    engine::Ref<AlignedEatableSpecial> special(aligned);
+    eatable.OnCatched.AddListener(this, [this, item, special] {
+        if (!item) return;
+        Forget(*item);
+        std::erase_if(aligneds, [&special](const auto& a) { return !a || a == special; });
+        if (item->IsGood()) catchedThisTurn += 1;
+    });
+    eatable.OnDestroy.AddListener(this, [this, item] {
+        if (item) Forget(*item);
+    });
+}
+
+void Zone::Forget(const Eatable& eatable) {
+    std::erase_if(eatables, [&eatable](const auto& e) { return !e || e.get() == &eatable; });
+}
+
+void Zone::UpdateAligned(engine::Vector3 tongueRoot) {
+    bool aligned = !aligneds.empty();
+    for (const auto& special : aligneds) {
+        if (!aligned) break;
+        aligned = special && special->IsAligned(tongueRoot);
+    }
+    for (const auto& special : aligneds) {
+        if (special) special->SetAlignedVisual(aligned);
+    }
+}
+
+void Zone::InitGlobal() {
+    totalToCatch = static_cast<int32_t>(
+        std::count_if(eatables.begin(), eatables.end(), [](const auto& e) { return e && e->IsGood(); }));
+}
+
+bool Zone::CheckEmpty() const {
+    if (optional) return true;
+    return std::none_of(eatables.begin(), eatables.end(), [](const auto& e) { return e && e->IsGood(); });
+}
+
+void Zone::Activate() {
+    for (const auto& eatable : eatables) {
+        if (eatable) eatable->SetActive();
+    }
+}
+
+void Zone::Clear() {
+    const std::vector<engine::Ref<Eatable>> left = eatables;
+    for (const auto& eatable : left) {
+        if (eatable) eatable->Destroy();
+    }
+    eatables.clear();
+}
+
+template <class Call>
+void Zone::TellListeners(Call call) {
+    for (IZoneListener* listener : gameObject().GetComponentsInChildren<IZoneListener>(true)) (listener->*call)();
+}
+
+void Zone::SetLater() { TellListeners(&IZoneListener::SetLater); }
+void Zone::SetNext() { TellListeners(&IZoneListener::SetNext); }
+void Zone::SetCleared() { TellListeners(&IZoneListener::SetCleared); }
+void Zone::SetCurrent() { TellListeners(&IZoneListener::SetCurrent); }
+void Zone::SetPast() { TellListeners(&IZoneListener::SetPast); }
+
+void Zone::OnRelease() {
+    for (Eatable* eatable : gameObject().GetComponentsInChildren<Eatable>(true)) ReleaseFromLevel(eatable->gameObject());
+}
+
+void Zone::OnReset() {
+    eatables.clear();
+    aligneds.clear();
+    totalToCatch = 0;
+    catchedThisTurn = 0;
+    last = false;
+}
+
+}  // namespace game

@@ -1,0 +1,115 @@
+#include "game/creature/Eatable.h"
+
+#include "engine/core/GameObject.h"
+#include "engine/core/Transform.h"
+#include "engine/core/World.h"
+#include "game/ambiance/AmbianceSpecialAltArrayIndex.h"
+#include "game/core/CoreDef.h"
+#include "game/creature/AlignedEatableSpecial.h"
+#include "game/creature/EatableGroup.h"
+#include "game/creature/RailElem.h"
+#include "toolkit/pooling/PoolsManager.h"
+
+namespace game {
+
+void Eatable::Awake() {
+    if (collider) collider->SetEnabled(false);
+}
+
+void Eatable::OnReset() {
+    if (!templateKnown_) {
+        template_ = {kinematic, initVelocity, transform().localScale};
+        templateKnown_ = true;
+        return;
+    }
+    kinematic = template_.kinematic;
+    initVelocity = template_.initVelocity;
+    transform().localScale = template_.scale;
+    OnEaten.RemoveAllListeners();
+    OnCatched.RemoveAllListeners();
+    OnDestroy.RemoveAllListeners();
+    Setup(EatableType::GOOD);
+    destroyed = false;
+    removalStarted_ = false;
+    group.Reset();
+    railElem.Reset();
+    if (Body) world()->DestroyImmediate(Body.get());
+    Body.Reset();
+    if (collider) collider->SetEnabled(false);
+}
+
+void Eatable::Setup(EatableType type) {
+    Type = type;
+    Eaten = false;
+    Catched = false;
+}
+
+void Eatable::SetupSpawned(const CoreDef& coreDef, engine::Vector3 spawnPos) {
+    engine::Transform& t = transform();
+    t.SetPosition(spawnPos);
+    const engine::Vector3 origin = t.parent() ? t.parent()->position() : engine::Vector3::zero();
+    initVelocity = (origin - spawnPos) * coreDef.eatableInitSpeed;
+    kinematic = false;
+}
+
+void Eatable::SetIndex(int32_t idx) {
+    auto* index = GetComponent<AmbianceSpecialAltArrayIndex>();
+    if (!index) index = gameObject().AddComponent<AmbianceSpecialAltArrayIndex>();
+    index->index = idx;
+}
+
+void Eatable::SetActive() {
+    if (!Body) {
+        auto* body = gameObject().AddComponent<engine::Rigidbody>();
+        body->isKinematic = kinematic;
+        body->interpolation = engine::RigidbodyInterpolation::Interpolate;
+        body->collisionDetectionMode = kinematic ? engine::CollisionDetectionMode::ContinuousSpeculative
+                                                 : engine::CollisionDetectionMode::ContinuousDynamic;
+        body->SetVelocity(initVelocity);
+        body->detectCollisions = true;
+        Body.Reset(body);
+    }
+    if (collider) collider->SetEnabled(true);
+}
+
+void Eatable::Catch() {
+    if (Body) Body->isKinematic = true;
+    if (collider) collider->SetEnabled(false);
+    Catched = true;
+    OnCatched.Invoke();
+    if (auto* aligned = GetComponent<AlignedEatableSpecial>()) aligned->SetCatched();
+    if (animator) animator->SetTrigger("Catch");
+}
+
+void Eatable::Eat() {
+    Eaten = true;
+    OnEaten.Invoke();
+    Destroy();
+}
+
+void Eatable::Destroy() {
+    OnDestroy.Invoke();
+    destroyed = true;
+    // A second call tells the listeners again but must not remove the object twice.
+    if (removalStarted_) return;
+    removalStarted_ = true;
+    if (gameObject().activeInHierarchy()) {
+        StartRoutine(RemoveLater());
+    } else {
+        toolkit::PoolsManager::ReleaseObject(&gameObject());
+    }
+}
+
+engine::Routine Eatable::RemoveLater() {
+    co_await engine::Seconds(kDestroyDelay);
+    toolkit::PoolsManager::ReleaseObject(&gameObject());
+}
+
+void Eatable::DelayEat(float delay) { StartRoutine(DelayEatRoutine(delay)); }
+
+engine::Routine Eatable::DelayEatRoutine(float delay) {
+    co_await engine::Seconds(delay);
+    Eat();
+}
+
+}  // namespace game

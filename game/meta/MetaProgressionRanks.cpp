@@ -1,0 +1,95 @@
+#include <string>
+
+#include "engine/core/Log.h"
+#include "game/meta/MetaProgression.h"
+
+namespace game {
+
+void MetaProgression::LevelWinXp(int32_t perfectsZoneCount, int32_t nearMissCount) {
+    const MetaDef& meta = *metaDef;
+    AddXp(meta.xpLevelComplete + meta.xpPerfectZones * perfectsZoneCount + meta.xpNearMiss * nearMissCount);
+}
+
+void MetaProgression::AddXp(int32_t xp) {
+    const SkinData* entry = GetCurrentSkinData();
+    if (!entry) return;
+    const EaterRank* rank = metaDef->GetRank(entry->lastRank);
+    if (!rank) {
+        // A rank table shortened below a stored rank: no threshold to measure the experience against.
+        engine::Log::Error("Rank " + std::to_string(entry->lastRank) + " of skin " + entry->id +
+                           " is not in the rank table");
+        return;
+    }
+    RankChangeData change{entry->lastRank, rank, entry->totalXp, entry->lastRank, rank, entry->totalXp + xp};
+    // Reaching a threshold exactly stays in the rank; one gain may pass several ranks, and the last
+    // rank keeps gathering experience without limit.
+    while (change.newXp > rank->xpToNext) {
+        const EaterRank* next = metaDef->GetRank(change.newRankIdx + 1);
+        if (!next) break;
+        change.newXp -= rank->xpToNext;
+        change.newRankIdx += 1;
+        change.newRankDef = next;
+        rank = next;
+    }
+    pendingRankChange = change;
+    Save();
+}
+
+void MetaProgression::ApplyRankChange() {
+    if (!pendingRankChange) return;
+    ISkinDefinition* skin = GetCurrentSkin();
+    SkinData* entry = GetCurrentSkinData();
+    if (!skin || !entry) return;
+    entry->totalXp = pendingRankChange->newXp;
+    entry->lastRank = pendingRankChange->newRankIdx;
+    entry->forcedRank = pendingRankChange->newRankIdx;
+    const int32_t rankIdx = entry->lastRank;
+    const int32_t forcedRank = entry->forcedRank;
+    ApplyRank();
+    onRankChange.Invoke(rankIdx);
+    onForcedRankChange.Invoke(forcedRank);
+    onSkinRankUp.Invoke(*skin);
+    pendingRankChange.reset();
+}
+
+void MetaProgression::ApplyRank() {
+    const SkinData* entry = GetCurrentSkinData();
+    if (!entry) return;
+    const int32_t rankIdx = entry->lastRank;
+    const int32_t visualRankIdx = entry->forcedRank;
+    SetGameRank(rankIdx, metaDef->GetRank(rankIdx), visualRankIdx);
+}
+
+int32_t MetaProgression::GetCurrentRankIdx() {
+    const SkinData* entry = GetCurrentSkinData();
+    return entry ? entry->lastRank : 0;
+}
+
+const EaterRank* MetaProgression::GetCurrentRankDef() {
+    const SkinData* entry = GetCurrentSkinData();
+    return entry ? metaDef->GetRank(entry->lastRank) : nullptr;
+}
+
+bool MetaProgression::IsRankMax(ISkinDefinition& eater) {
+    return metaDef->GetRank(GetSkinData(eater).lastRank + 1) == nullptr;
+}
+
+bool MetaProgression::IsRankMax() {
+    ISkinDefinition* skin = GetCurrentSkin();
+    return !skin || IsRankMax(*skin);
+}
+
+void MetaProgression::DebugNextRank() {
+    if (!IsRankMax()) {
+        SkinData& entry = *GetCurrentSkinData();
+        const EaterRank* leaving = metaDef->GetRank(entry.lastRank);
+        entry.totalXp = leaving ? leaving->xpToNext : 0;
+        entry.lastRank += 1;
+        const int32_t rankIdx = entry.lastRank;
+        ApplyRank();
+        onRankChange.Invoke(rankIdx);
+    }
+    Save();
+}
+
+}  // namespace game

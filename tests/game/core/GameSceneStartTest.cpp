@@ -1,0 +1,77 @@
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <string>
+
+#include "engine/assets/AssetDatabase.h"
+#include "engine/core/Log.h"
+#include "engine/core/World.h"
+#include "engine/platform/Application.h"
+#include "engine/platform/PlatformTestSupport.h"
+#include "game/core/AppController.h"
+#include "game/core/CoreController.h"
+#include "game/core/InputController.h"
+#include "game/meta/SavedDataController.h"
+#include "toolkit/ab/ABFeaturesController.h"
+#include "toolkit/pooling/PoolsManager.h"
+
+namespace {
+
+class GameSceneStartTest : public ::testing::Test {
+protected:
+    void SetUp() override {
+        engine::Application::ResetForTests();
+        engine::Application::SetPersistentDataPath(dir.path().string());
+        db.SetRoot(GOBBLER_ASSETS_DIR);
+        db.Clear();
+    }
+    void TearDown() override { engine::Application::ResetForTests(); }
+    void Run(int frames) {
+        for (int i = 0; i < frames; ++i) world.Tick(1.0f / 60.0f);
+    }
+
+    platform_test::TempDir dir;
+    engine::AssetDatabase& db = engine::AssetDatabase::Get();
+    engine::World world;
+};
+
+TEST_F(GameSceneStartTest, TheGameSceneLoadsCleanlyWithOneOfEachController) {
+    ASSERT_FALSE(db.LoadScene("scenes/Game", world).empty());
+    EXPECT_TRUE(db.errors().empty()) << db.errors().front();
+    EXPECT_EQ(world.FindObjectsOfType<game::CoreController>().size(), 1u);
+    EXPECT_EQ(world.FindObjectsOfType<game::AppController>().size(), 1u);
+    EXPECT_EQ(world.FindObjectsOfType<game::InputController>().size(), 1u);
+    EXPECT_EQ(world.FindObjectsOfType<game::SavedDataController>().size(), 1u);
+    EXPECT_NE(toolkit::PoolsManager::Instance(), nullptr);
+    ASSERT_NE(toolkit::ABFeaturesController::Instance(), nullptr);
+    EXPECT_TRUE(toolkit::ABFeaturesController::Instance()->def);
+}
+
+TEST_F(GameSceneStartTest, AFirstLaunchCreatesTheRecordSettlesTheCohortAndReachesWarmUp) {
+    engine::LogCapture capture;
+    ASSERT_FALSE(db.LoadScene("scenes/Game", world).empty());
+    Run(10);
+
+    auto* core = world.FindObjectOfType<game::CoreController>();
+    EXPECT_EQ(core->CurrentState(), &core->GS_WARMUP);
+    EXPECT_TRUE(capture.Contains("Warm-up of level index 0"));
+    const std::string record = platform_test::ReadFile(dir.path() / "savedData.json");
+    auto* saved = world.FindObjectOfType<game::SavedDataController>();
+    const std::string cohort = saved->SavedData().abCohort;
+    EXPECT_FALSE(cohort.empty());
+    EXPECT_NE(record.find(R"("abCohort":")" + cohort + "\""), std::string::npos);
+    EXPECT_TRUE(capture.Contains("Ab cohort is " + cohort));
+}
+
+TEST_F(GameSceneStartTest, ALaterLaunchKeepsTheStoredCohortAndLevel) {
+    platform_test::WriteFile(dir.path() / "savedData.json",
+                             R"({"inventory":{"keys":[{"type":11,"id":""}],"values":[6]},"abCohort":"NewEnviro"})");
+    engine::LogCapture capture;
+    ASSERT_FALSE(db.LoadScene("scenes/Game", world).empty());
+    Run(2);
+    EXPECT_TRUE(capture.Contains("Ab cohort is NewEnviro"));
+    EXPECT_EQ(world.FindObjectOfType<game::CoreController>()->LevelIdx, 6);
+    EXPECT_TRUE(capture.Contains("Warm-up of level index 6"));
+}
+
+}  // namespace

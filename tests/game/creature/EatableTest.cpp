@@ -1,0 +1,145 @@
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "engine/core/Time.h"
+#include "engine/core/World.h"
+#include "game/ambiance/AmbianceSpecialAltArrayIndex.h"
+#include "game/core/CoreDef.h"
+#include "game/creature/AlignedEatableSpecial.h"
+#include "game/creature/Eatable.h"
+#include "tests/game/support/EatableFactory.h"
+
+using namespace engine;
+using game::Eatable;
+using game::EatableType;
+using gametest::MakeEatable;
+
+namespace {
+
+class EatableTest : public ::testing::Test {
+protected:
+    // Runs frames of 1/60 s until `seconds` of game time have passed.
+    void Run(float seconds) {
+        for (float t = 0; t < seconds; t += 1 / 60.0f) world.Tick(1 / 60.0f);
+    }
+
+    World world;
+};
+
+TEST_F(EatableTest, GoodMeansFoodOrCurrency) {
+    const std::vector<std::pair<EatableType, bool>> cases = {
+        {EatableType::GOOD, true}, {EatableType::BAD, false}, {EatableType::CURRENCY, true}, {EatableType::FINAL_WALL, false}};
+    Eatable* eatable = MakeEatable(world);
+    for (auto [type, good] : cases) {
+        eatable->Setup(type);
+        EXPECT_EQ(eatable->IsGood(), good) << static_cast<int>(type);
+    }
+}
+
+TEST_F(EatableTest, WakesWithOneBodyAndItsCollider) {
+    Eatable* eatable = MakeEatable(world);
+    EXPECT_FALSE(eatable->collider->enabled());
+    EXPECT_FALSE(eatable->Body);
+
+    eatable->SetupKinematic();
+    eatable->SetActive();
+    ASSERT_TRUE(eatable->Body);
+    EXPECT_TRUE(eatable->collider->enabled());
+    EXPECT_TRUE(eatable->Body->isKinematic);
+    EXPECT_EQ(eatable->Body->interpolation, RigidbodyInterpolation::Interpolate);
+    EXPECT_EQ(eatable->Body->collisionDetectionMode, CollisionDetectionMode::ContinuousSpeculative);
+
+    eatable->SetActive();
+    EXPECT_EQ(eatable->gameObject().GetComponents<Rigidbody>().size(), 1u);
+}
+
+TEST_F(EatableTest, DroppedItemFliesTowardsItsZone) {
+    GameObject* zone = world.CreateGameObject("Zone");
+    zone->transform().SetPosition({0, 0, 10});
+    Eatable* eatable = MakeEatable(world, &zone->transform());
+    game::CoreDef def;
+    def.eatableInitSpeed = 2;
+
+    eatable->SetupSpawned(def, {1, 0, 12});
+    EXPECT_EQ(eatable->transform().position(), (Vector3{1, 0, 12}));
+    EXPECT_EQ(eatable->initVelocity, (Vector3{-2, 0, -4}));
+    EXPECT_FALSE(eatable->kinematic);
+
+    eatable->SetActive();
+    EXPECT_FALSE(eatable->Body->isKinematic);
+    EXPECT_EQ(eatable->Body->collisionDetectionMode, CollisionDetectionMode::ContinuousDynamic);
+    EXPECT_EQ(eatable->Body->velocity(), (Vector3{-2, 0, -4}));
+}
+
+TEST_F(EatableTest, CatchFreezesTheItemAndTellsListeners) {
+    Eatable* eatable = MakeEatable(world);
+    auto* special = eatable->gameObject().AddComponent<game::AlignedEatableSpecial>();
+    eatable->SetActive();
+    int catches = 0;
+    eatable->OnCatched.AddListener([&] {
+        ++catches;
+        EXPECT_TRUE(eatable->Catched);  // raised after the flag is set
+    });
+
+    eatable->Catch();
+    EXPECT_EQ(catches, 1);
+    EXPECT_TRUE(eatable->Body->isKinematic);
+    EXPECT_FALSE(eatable->collider->enabled());
+    EXPECT_TRUE(special->catched);
+    EXPECT_TRUE(special->forcePerfect);
+}
+
+TEST_F(EatableTest, EatenItemLingersATenthOfASecond) {
+    Eatable* eatable = MakeEatable(world);
+    std::vector<std::string> events;
+    eatable->OnEaten.AddListener([&] { events.push_back("eaten"); });
+    eatable->OnDestroy.AddListener([&] { events.push_back("destroy"); });
+    Ref<GameObject> object(&eatable->gameObject());
+
+    eatable->Eat();
+    EXPECT_TRUE(eatable->Eaten);
+    EXPECT_TRUE(eatable->destroyed);
+    EXPECT_EQ(events, (std::vector<std::string>{"eaten", "destroy"}));
+    Run(0.08f);
+    EXPECT_TRUE(object);
+    Run(0.05f);
+    EXPECT_FALSE(object);
+}
+
+TEST_F(EatableTest, SecondDestroyTellsAgainButRemovesOnce) {
+    Eatable* eatable = MakeEatable(world);
+    int destroys = 0;
+    eatable->OnDestroy.AddListener([&] { ++destroys; });
+    Ref<GameObject> object(&eatable->gameObject());
+    LogCapture log;
+
+    eatable->Destroy();
+    eatable->Destroy();
+    EXPECT_EQ(destroys, 2);
+    Run(0.2f);
+    EXPECT_FALSE(object);
+    EXPECT_TRUE(log.Texts(LogLevel::Warning).empty());
+}
+
+TEST_F(EatableTest, DelayedEatWaitsInGameTime) {
+    Eatable* eatable = MakeEatable(world);
+    Time::timeScale = 0.5f;
+    eatable->DelayEat(0.1f);
+    Run(0.15f);  // 0.075 s of game time
+    EXPECT_FALSE(eatable->Eaten);
+    Run(0.1f);
+    EXPECT_TRUE(eatable->Eaten);
+}
+
+TEST_F(EatableTest, SetIndexKeepsOneIndexComponent) {
+    Eatable* eatable = MakeEatable(world);
+    eatable->SetIndex(2);
+    eatable->SetIndex(3);
+    const auto indices = eatable->GetComponents<game::AmbianceSpecialAltArrayIndex>();
+    ASSERT_EQ(indices.size(), 1u);
+    EXPECT_EQ(indices[0]->index, 3);
+}
+
+}  // namespace

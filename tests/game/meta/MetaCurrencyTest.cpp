@@ -1,0 +1,90 @@
+#include <gtest/gtest.h>
+
+#include <limits>
+
+#include "tests/game/meta/MetaTestSupport.h"
+
+namespace metatest {
+namespace {
+
+using game::SavedDataTUType;
+
+class MetaCurrencyTest : public MetaTest {
+protected:
+    void SetUp() override {
+        MetaTest::SetUp();
+        record();  // the first access writes the initial record; start counting after it
+        saves = 0;
+        progression.onCurrenciesChanged.AddListener([this] { ++changes; });
+    }
+    int64_t Coins() { return record().inventory.GetCount(SavedDataTUType::CURRENCY); }
+
+    int changes = 0;
+};
+
+TEST_F(MetaCurrencyTest, CoinsEatenInOneFrameAreBankedAtOnceAndWrittenOnceLateInTheFrame) {
+    world.Tick(0.016f);
+    for (int i = 0; i < 3; ++i) progression.OnEatCurrency(1, nullptr, false);
+    EXPECT_EQ(Coins(), 3);
+    EXPECT_EQ(progression.WonCurrency, 3);
+    EXPECT_EQ(changes, 3);
+    EXPECT_EQ(saves, 0);
+    world.Tick(0.016f);
+    EXPECT_EQ(saves, 1);
+    EXPECT_NE(SaveFile().find(R"({"inventory":{"keys":[{"type":0,"id":""}],"values":[3]})"), std::string::npos);
+    world.Tick(0.016f);
+    EXPECT_EQ(saves, 1);
+}
+
+TEST_F(MetaCurrencyTest, APendingCoinSaveIsWrittenWhenTheAppIsPaused) {
+    world.Tick(0.016f);
+    progression.WinCurrencies(4);
+    world.SendApplicationPause(true);
+    EXPECT_EQ(saves, 1);
+    EXPECT_FALSE(controller->saveOnFrameEnd);
+}
+
+TEST_F(MetaCurrencyTest, TheLevelTallyIsBankedOnlyWhenApplied) {
+    progression.OnWinCurrency(40);
+    EXPECT_EQ(Coins(), 0);
+    progression.ApplyPendingCurrency();
+    EXPECT_EQ(Coins(), 40);
+    EXPECT_EQ(progression.WonCurrency, 0);
+    progression.WonCurrency = 12;
+    progression.wonCurrencyDoubled = true;
+    progression.ResetWonCurrency();
+    EXPECT_EQ(progression.WonCurrency, 0);
+    EXPECT_FALSE(progression.wonCurrencyDoubled);
+}
+
+TEST_F(MetaCurrencyTest, RichAndPoorSaveAtOnce) {
+    progression.Rich();
+    EXPECT_EQ(progression.GetCurrencies(), 100000);
+    EXPECT_EQ(saves, 1);
+    progression.Poor();
+    EXPECT_EQ(progression.GetCurrencies(), 0);
+    EXPECT_EQ(saves, 2);
+    EXPECT_EQ(changes, 2);
+    EXPECT_NE(SaveFile().find(R"("values":[0])"), std::string::npos);
+}
+
+TEST_F(MetaCurrencyTest, AHugeCounterReadsAsTheLargest32BitCount) {
+    record().inventory.SetCount(SavedDataTUType::CURRENCY, 5'000'000'000LL);
+    EXPECT_EQ(progression.GetCurrencies(), std::numeric_limits<int32_t>::max());
+}
+
+TEST_F(MetaCurrencyTest, OnlyAStrictlyHigherScoreIsANewBest) {
+    int bestChanges = 0;
+    progression.onBestScoreChanged.AddListener([&] { ++bestChanges; });
+    record().inventory.SetCount(SavedDataTUType::BEST_SCORE_DEFAULT, 100);
+    const std::pair<int32_t, int32_t> cases[] = {{99, 100}, {100, 100}, {101, 101}};
+    for (const auto& [score, best] : cases) {
+        progression.BookScore(score);
+        EXPECT_EQ(progression.GetBestScore(), best) << score;
+    }
+    EXPECT_EQ(bestChanges, 1);
+    EXPECT_EQ(saves, 0);
+}
+
+}  // namespace
+}  // namespace metatest

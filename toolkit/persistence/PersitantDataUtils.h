@@ -1,0 +1,58 @@
+#pragma once
+#include <exception>
+#include <functional>
+#include <string>
+#include <utility>
+
+#include "engine/core/Log.h"
+#include "engine/reflect/FieldVisitor.h"
+
+namespace toolkit {
+
+// Reads and writes one record as compact JSON in the application's persistent data folder.
+// A record type lists its fields with GOBBLER_FIELDS; they are stored in that order under their
+// member names.
+class PersitantDataUtils {
+public:
+    // The persistent data folder, "/", then `subPath`.
+    static std::string GetFullPersitantPath(const std::string& subPath);
+
+    // True with the record read from `subPath`; false when there is no file or it cannot be read.
+    // An unreadable file is moved aside (renamed with the time and ".corrupt"), never lost.
+    template <class T>
+    static bool LoadData(const std::string& subPath, T& obj) {
+        const std::string path = GetFullPersitantPath(subPath);
+        engine::Log::Info("Loading " + path);
+        if (!FileExists(path)) return false;
+        try {
+            T record;
+            ReadRecord(path, [&](engine::FieldVisitor& reader) { record.Visit(reader); });
+            obj = std::move(record);
+            return true;
+        } catch (const std::exception& error) {
+            engine::Log::Error(error.what());
+            KeepUnreadableAside(path);
+            return false;
+        }
+    }
+
+    // Writes `obj` whole, replacing the file atomically; throws with the reason when it cannot.
+    // Serializing refreshes the record's dictionary lists, hence the non-const record.
+    template <class T>
+    static void SaveData(const std::string& subPath, T& obj) {
+        WriteRecord(GetFullPersitantPath(subPath), [&](engine::FieldVisitor& writer) { obj.Visit(writer); });
+    }
+
+    // Deletes the file at `subPath` if there is one.
+    static void RemoveData(const std::string& subPath);
+
+private:
+    using FieldsVisit = std::function<void(engine::FieldVisitor&)>;
+
+    static bool FileExists(const std::string& path);
+    static void ReadRecord(const std::string& path, const FieldsVisit& visit);
+    static void WriteRecord(const std::string& path, const FieldsVisit& visit);
+    static void KeepUnreadableAside(const std::string& path);
+};
+
+}  // namespace toolkit

@@ -1,0 +1,187 @@
+#include "toolkit/pooling/PoolsManager.h"
+
+#include <string>
+
+#include "engine/core/Log.h"
+#include "engine/core/World.h"
+
+namespace toolkit {
+namespace {
+
+engine::World* WorldFor(engine::Transform* parent) {
+    return parent ? parent->world() : engine::World::Active();
+}
+
+void Place(engine::GameObject& go, engine::Vector3 position, engine::Quaternion rotation, bool active) {
+    go.transform().localPosition = position;
+    go.transform().localRotation = rotation;
+    go.SetActive(active);
+}
+
+}  // namespace
+
+void PoolsManager::ReportMissingTemplate() { engine::Log::Error("InstantiatePrefab: no template to clone"); }
+
+engine::GameObject* PoolsManager::InstantiateObject(engine::GameObject& prefab, engine::Transform* parent,
+                                                    engine::Vector3 position, engine::Quaternion rotation,
+                                                    bool startActive) {
+    if (auto* pooled = prefab.GetComponent<PooledObject>()) {
+        if (PoolsManager* manager = Instance()) {
+            PooledObject* obj = manager->GetObjectFromPrefab(*pooled, parent, position, rotation, startActive);
+            return obj ? &obj->gameObject() : nullptr;
+        }
+        engine::Log::Warning("Trying to instantiate a pooled object whereas ther is no PoolsManager in the scene");
+    }
+    engine::World* world = WorldFor(parent);
+    if (!world) {
+        engine::Log::Error("InstantiatePrefab: no scene to clone '" + prefab.name + "' into");
+        return nullptr;
+    }
+    engine::GameObject* clone = world->Instantiate(prefab, parent);
+    Place(*clone, position, rotation, startActive);
+    return clone;
+}
+
+void PoolsManager::ReleaseObject(engine::GameObject* obj) {
+    if (!engine::IsAlive(obj)) return;
+    PooledObject* pooled = obj->GetComponent<PooledObject>();
+    PoolsManager* manager = Instance();
+    if (pooled && manager && pooled->PoolId() != PooledObject::kNoPool) {
+        manager->ReleaseObject(*pooled);
+    } else {
+        engine::Object::Destroy(obj);
+    }
+}
+
+void PoolsManager::ReleasePooledObject(PooledObject* pooledObject) {
+    if (engine::IsAlive(pooledObject)) ReleaseObject(&pooledObject->gameObject());
+}
+
+engine::Routine PoolsManager::DelayReleaseObject(engine::Ref<engine::GameObject> go, float delay) {
+    co_await engine::Seconds(delay);
+    ReleaseObject(go.get());
+}
+
+void PoolsManager::ReleaseAllPooledChildren(engine::Transform& parent) {
+    std::vector<engine::Ref<PooledObject>> found;
+    for (PooledObject* pooled : parent.gameObject().GetComponentsInChildren<PooledObject>(true)) found.emplace_back(pooled);
+    // The flag is read at each turn: releasing a clone may already have released those nested in it.
+    for (const auto& pooled : found) {
+        if (pooled && pooled->Used()) ReleasePooledObject(pooled.get());
+    }
+}
+
+int32_t PoolsManager::GetPrefabPoolId(const PooledObject& prefab) const { return prefab.gameObject().GetInstanceID(); }
+
+PoolsManager::Pool& PoolsManager::GetPoolFromPrefab(PooledObject& prefab) {
+    const int32_t id = GetPrefabPoolId(prefab);
+    auto [it, created] = pools.try_emplace(id);
+    if (created) {
+        it->second.id = id;
+        it->second.prefab.Reset(&prefab);
+    }
+    return it->second;
+}
+
+PoolsManager::Pool* PoolsManager::GetPoolId(int32_t poolId) {
+    auto it = pools.find(poolId);
+    return it == pools.end() ? nullptr : &it->second;
+}
+
+PooledObject* PoolsManager::GetObjectFromPrefab(PooledObject& prefab, engine::Transform* parent,
+                                                engine::Vector3 position, engine::Quaternion rotation,
+                                                bool startActive) {
+    Pool& pool = GetPoolFromPrefab(prefab);
+    // A free clone that someone destroyed behind the pool's back cannot be handed out again.
+    while (!pool.freeObjects.empty() && !pool.freeObjects.front()) pool.freeObjects.pop_front();
+
+    PooledObject* obj = nullptr;
+    if (pool.freeObjects.empty()) {
+        obj = InstantiateObjectForPool(pool, prefab, parent, startActive);
+        if (!obj) return nullptr;
+    } else {
+        obj = pool.freeObjects.front().get();
+        pool.freeObjects.pop_front();
+        pool.usedObjets[obj->GetInstanceID()].Reset(obj);
+        obj->transform().SetParent(parent, false);
+    }
+    Place(obj->gameObject(), position, rotation, startActive);
+    obj->Use();
+    return obj;
+}
+
+PooledObject* PoolsManager::InstantiateObjectForPool(Pool& pool, PooledObject& prefab, engine::Transform* parent,
+                                                     bool startActive) {
+    engine::World* world = parent ? parent->world() : this->world();
+    engine::GameObject& original = prefab.gameObject();
+    // The clone takes the template's flag: an active template is switched off while it is copied so
+    // that a clone asked for inactive does not wake. A switched-off template is never switched on,
+    // which would wake the template itself; its clone is switched on by the caller's placement.
+    const bool lendFlag = original.activeSelf() && !startActive;
+    if (lendFlag) original.SetActive(false);
+    engine::GameObject* clone = world->Instantiate(original, parent);
+    if (lendFlag) original.SetActive(true);
+
+    PooledObject* obj = detail::CounterpartOf(prefab, *clone);
+    obj->AddToPool(pool.id);
+    clone->name = original.name + "_" + std::to_string(pool.totalObjectsCount);
+    pool.usedObjets[obj->GetInstanceID()].Reset(obj);
+    ++pool.totalObjectsCount;
+    return obj;
+}
+
+void PoolsManager::GrowPool(Pool& pool, PooledObject& prefab, int32_t num) {
+    for (int32_t i = 0; i < num; ++i) {
+        if (PooledObject* obj = InstantiateObjectForPool(pool, prefab, poolsContainer.get(), false)) ReleaseObject(*obj);
+    }
+}
+
+void PoolsManager::ReleaseObject(PooledObject& pooledObject) {
+    if (!pooledObject.Used()) {
+        engine::Log::Warning("Releasing a non used object", &pooledObject);
+        return;
+    }
+    Pool* pool = GetPoolId(pooledObject.PoolId());
+    if (!pool) {
+        engine::Log::Warning("Releasing used object but no pool found", &pooledObject);
+        return;
+    }
+    pool->usedObjets.erase(pooledObject.GetInstanceID());
+    pool->freeObjects.emplace_back(&pooledObject);
+    pooledObject.gameObject().SetActive(false);
+    pooledObject.transform().SetParent(poolsContainer.get(), false);
+    pooledObject.Release();
+}
+
+void PoolsManager::Clear() {
+    auto destroy = [](PooledObject* obj) {
+        if (!obj) return;
+        obj->RemoveFromPool();
+        engine::Object::Destroy(&obj->gameObject());
+    };
+    for (auto& [id, pool] : pools) {
+        for (const auto& obj : pool.freeObjects) destroy(obj.get());
+        for (const auto& [instanceId, obj] : pool.usedObjets) destroy(obj.get());
+        pool.totalObjectsCount = 0;
+        pool.freeObjects.clear();
+        pool.usedObjets.clear();
+    }
+}
+
+void PoolsManager::SaveCurrentToPreloading() {
+    preloadPrefabs.clear();
+    for (const auto& [id, pool] : pools) preloadPrefabs.push_back({pool.prefab, pool.totalObjectsCount});
+}
+
+void PoolsManager::AwakeInstance() {
+    pools.clear();
+    for (const PreloadPrefab& entry : preloadPrefabs) {
+        if (!entry.prefab) {
+            engine::Log::Warning("PoolsManager: a preload entry has no prefab", this);
+            continue;
+        }
+        GrowPool(GetPoolFromPrefab(*entry.prefab), *entry.prefab, entry.preloadCount);
+    }
+}
+
+}  // namespace toolkit
