@@ -33,8 +33,8 @@ using namespace engine;
 constexpr int kMeshes = 500;
 constexpr int kParticles = 2000;
 
-// A field of shapes in front of the camera, five materials over all the primitives, and one
-// particle system holding 2 000 particles.
+// A field of shapes, all in view, five materials over the primitives, and one particle system
+// holding 2 000 particles.
 struct BusyScene {
     World world;
     std::vector<std::unique_ptr<Material>> materials;
@@ -44,7 +44,7 @@ struct BusyScene {
         AssetDatabase::Get().SetRoot(GOBBLER_ASSETS_DIR);
         Screen::SetResolution(540, 960);
         GameObject* cam = world.CreateGameObject("Camera");
-        cam->transform().SetPositionAndRotation({0, 8, -12}, Quaternion::Euler(35, 0, 0));
+        cam->transform().SetPositionAndRotation({0, 22, -28}, Quaternion::Euler(35, 0, 0));
         cam->AddComponent<Camera>()->fieldOfView = 55;
         world.CreateGameObject("Sun")->AddComponent<Light>();
         Shader* lit = AssetDatabase::Get().Load<Shader>("shaders/Lit");
@@ -52,13 +52,14 @@ struct BusyScene {
             materials.push_back(std::make_unique<Material>(lit));
             materials.back()->SetColor(Color::HSVToRGB(i / 5.0f, 0.7f, 0.9f));
         }
-        const auto& names = Mesh::PrimitiveNames();
+        // Every primitive but the 10 x 10 plane, which would cover the whole field.
+        const std::vector<const char*> shapes = {"cube", "sphere", "cylinder", "capsule", "cone", "quad", "torus"};
         for (int i = 0; i < kMeshes; ++i) {
             GameObject* go = world.CreateGameObject("Shape");
-            go->transform().localPosition = {static_cast<float>(i % 25) - 12, 0.5f, static_cast<float>(i / 25) * 1.5f};
+            go->transform().localPosition = {(static_cast<float>(i % 25) - 12) * 0.9f, 0.5f, static_cast<float>(i / 25) * 0.9f};
             go->transform().localRotation = Quaternion::Euler(0, static_cast<float>(i * 37 % 360), 0);
             auto* r = go->AddComponent<MeshRenderer>();
-            r->primitive = std::string(names[static_cast<size_t>(i) % names.size()] == "plane" ? "cube" : names[static_cast<size_t>(i) % names.size()]);
+            r->primitive = shapes[static_cast<size_t>(i) % shapes.size()];
             r->sharedMaterial = materials[static_cast<size_t>(i) % materials.size()].get();
         }
         GameObject* sparks = world.CreateGameObject("Sparks");

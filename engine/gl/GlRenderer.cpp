@@ -106,6 +106,7 @@ void GlRenderer::OnDraw(World& world) {
     const auto started = std::chrono::steady_clock::now();
     stats_.ResetCounts();
     gpu_->binder.ResetCounters();
+    gpu_->binder.ForgetDeadMaterials();
     ResetState();
     gpu_->binder.Invalidate();
 
@@ -120,13 +121,13 @@ void GlRenderer::OnDraw(World& world) {
             gpu_->bloomUnavailableLogged = true;
         }
     }
-    DrawCameras(world, bloom ? gpu_->bloom.sceneFramebuffer() : outputFramebuffer_);
+    DrawCameras(world, bloom ? gpu_->bloom.sceneFramebuffer() : kWindowFramebuffer);
     if (bloom) {
-        gpu_->bloom.Apply(volume->profile.bloom, gpu_->programs, gpu_->triangle, outputFramebuffer_, stats_);
+        gpu_->bloom.Apply(volume->profile.bloom, gpu_->programs, gpu_->triangle, kWindowFramebuffer, stats_);
         gpu_->binder.Invalidate();
         stats_.bloom = true;
     }
-    glBindFramebuffer(GL_FRAMEBUFFER, outputFramebuffer_);
+    glBindFramebuffer(GL_FRAMEBUFFER, kWindowFramebuffer);
     stats_.materialUploads = gpu_->binder.valueUploads();
     stats_.drawMilliseconds = std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - started).count();
 }

@@ -31,16 +31,15 @@ public:
     void Release();
     bool ready() const { return gpu_ != nullptr; }
 
-    // The framebuffer the finished picture goes to (0: the window).
-    void SetOutputFramebuffer(GLuint framebuffer) { outputFramebuffer_ = framebuffer; }
     const RenderStats& stats() const { return stats_; }
     RenderStats& stats() { return stats_; }
 
 private:
     void DrawCameras(World& world, GLuint target);
 
+    static constexpr GLuint kWindowFramebuffer = 0;
+
     std::unique_ptr<GpuState> gpu_;
-    GLuint outputFramebuffer_ = 0;
     RenderStats stats_;
 };
 

@@ -1,13 +1,24 @@
 #include "engine/gl/MaterialBinder.h"
 
 #include <algorithm>
+#include <cstring>
 
 namespace engine::gl {
 
+MaterialBinder::~MaterialBinder() {
+    for (auto& [id, entry] : entries_) glDeleteBuffers(1, &entry.buffer);
+}
+
+MaterialBinder::Entry& MaterialBinder::EntryFor(const Material& material) {
+    Entry& entry = entries_[material.GetInstanceID()];
+    if (!entry.material) entry.material = &material;
+    return entry;
+}
+
 GlProgram* MaterialBinder::ProgramFor(const Material& material) {
-    Choice& choice = choices_[material.GetInstanceID()];
+    Entry& entry = EntryFor(material);
     const Shader* shader = material.shader.get();
-    if (choice.version == material.version() && choice.shader == shader && choice.program) return choice.program;
+    if (entry.program && entry.choiceVersion == material.version() && entry.shader == shader) return entry.program;
     std::vector<std::string> defines;
     if (shader) {
         for (const std::string& keyword : material.enabledKeywords()) {
@@ -16,10 +27,10 @@ GlProgram* MaterialBinder::ProgramFor(const Material& material) {
         std::sort(defines.begin(), defines.end());
     }
     // A material without a shader is drawn plain lit rather than not at all.
-    choice.program = programs_.Get(shader ? shader->program : "lit", defines);
-    choice.version = material.version();
-    choice.shader = shader;
-    return choice.program;
+    entry.program = programs_.Get(shader ? shader->program : "lit", defines);
+    entry.choiceVersion = material.version();
+    entry.shader = shader;
+    return entry.program;
 }
 
 void MaterialBinder::Bind(GlProgram& program, const Material& material) {
@@ -27,10 +38,15 @@ void MaterialBinder::Bind(GlProgram& program, const Material& material) {
         glUseProgram(program.id());
         currentProgram_ = program.id();
     }
-    if (program.boundMaterialId != material.GetInstanceID() || program.boundMaterialVersion != material.version()) {
-        UploadValues(program, material);
-        program.boundMaterialId = material.GetInstanceID();
-        program.boundMaterialVersion = material.version();
+    if (program.materialBlockSize() > 0) {
+        Entry& entry = EntryFor(material);
+        if (!entry.buffer || entry.bufferVersion != material.version() || entry.bufferLayout != &program.source()) {
+            WriteBuffer(entry, program, material);
+        }
+        if (currentBuffer_ != entry.buffer) {
+            glBindBufferBase(GL_UNIFORM_BUFFER, GlProgram::kMaterialBinding, entry.buffer);
+            currentBuffer_ = entry.buffer;
+        }
     }
     if (texturesProgram_ != program.id() || texturesMaterialId_ != material.GetInstanceID() ||
         texturesMaterialVersion_ != material.version()) {
@@ -43,40 +59,53 @@ void MaterialBinder::Bind(GlProgram& program, const Material& material) {
 
 void MaterialBinder::Invalidate() {
     currentProgram_ = 0;
+    currentBuffer_ = 0;
     texturesProgram_ = 0;
     texturesMaterialId_ = 0;
 }
 
-void MaterialBinder::UploadValues(GlProgram& program, const Material& material) {
+void MaterialBinder::ForgetDeadMaterials() {
+    for (auto it = entries_.begin(); it != entries_.end();) {
+        if (it->second.material) {
+            ++it;
+            continue;
+        }
+        if (it->second.buffer == currentBuffer_) currentBuffer_ = 0;
+        glDeleteBuffers(1, &it->second.buffer);
+        it = entries_.erase(it);
+    }
+}
+
+void MaterialBinder::WriteBuffer(Entry& entry, GlProgram& program, const Material& material) {
     ++valueUploads_;
+    scratch_.assign(static_cast<size_t>(program.materialBlockSize()), 0);
     const auto& uniforms = program.source().materialUniforms;
     for (size_t i = 0; i < uniforms.size(); ++i) {
         const MaterialUniform& u = uniforms[i];
-        const GLint location = program.materialLocations()[i];
-        if (location < 0) continue;
-        switch (u.type) {
-            case ShaderPropertyType::Color: {
-                Color c = Color::fromGlm(u.fallback.toGlm());
-                material.TryGetColor(u.name, c);
-                glUniform4f(location, c.r, c.g, c.b, c.a);
-                break;
-            }
-            case ShaderPropertyType::Vector: {
-                Vector4 v = u.fallback;
-                material.TryGetVector(u.name, v);
-                glUniform4f(location, v.x, v.y, v.z, v.w);
-                break;
-            }
-            case ShaderPropertyType::Float: {
-                float f = u.fallback.x;
-                material.TryGetFloat(u.name, f);
-                glUniform1f(location, f);
-                break;
-            }
-            case ShaderPropertyType::Texture:
-                break;  // bound to its unit in BindTextures
+        const GLint offset = program.materialOffsets()[i];
+        if (offset < 0) continue;
+        float values[4] = {u.fallback.x, u.fallback.y, u.fallback.z, u.fallback.w};
+        size_t count = 4;
+        if (u.type == ShaderPropertyType::Color) {
+            Color c = Color::fromGlm(u.fallback.toGlm());
+            material.TryGetColor(u.name, c);
+            values[0] = c.r, values[1] = c.g, values[2] = c.b, values[3] = c.a;
+        } else if (u.type == ShaderPropertyType::Vector) {
+            Vector4 v = u.fallback;
+            material.TryGetVector(u.name, v);
+            values[0] = v.x, values[1] = v.y, values[2] = v.z, values[3] = v.w;
+        } else if (u.type == ShaderPropertyType::Float) {
+            material.TryGetFloat(u.name, values[0]);
+            count = 1;
         }
+        std::memcpy(scratch_.data() + offset, values, count * sizeof(float));
     }
+    if (!entry.buffer) glGenBuffers(1, &entry.buffer);
+    glBindBuffer(GL_UNIFORM_BUFFER, entry.buffer);
+    glBufferData(GL_UNIFORM_BUFFER, static_cast<GLsizeiptr>(scratch_.size()), scratch_.data(), GL_DYNAMIC_DRAW);
+    // Only the generic binding moved; the indexed one the blocks read is set in Bind.
+    entry.bufferVersion = material.version();
+    entry.bufferLayout = &program.source();
 }
 
 void MaterialBinder::BindTextures(GlProgram& program, const Material& material) {

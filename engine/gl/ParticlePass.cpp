@@ -50,7 +50,7 @@ void ParticlePass::Draw(const std::vector<ParticleSystemRenderer*>& renderers, c
                                 depth)) {
             continue;
         }
-        queue_.push_back({r, depth});
+        queue_.push_back({r, system, depth});
     }
     if (queue_.empty()) return;
     std::stable_sort(queue_.begin(), queue_.end(), [](const Queued& a, const Queued& b) {
@@ -71,10 +71,9 @@ void ParticlePass::Draw(const std::vector<ParticleSystemRenderer*>& renderers, c
         const Shader* shader = material->shader.get();
         const BlendMode blend = shader && shader->blendMode() == BlendMode::Additive ? BlendMode::Additive : BlendMode::Alpha;
 
-        const ParticleSystem& system = *q.renderer->GetComponent<ParticleSystem>();
         // Additive glows add up in any order; blended ones must be painted far to near.
         const std::vector<ParticleInstance>& instances =
-            packer_.Pack(system, globals.cameraPosition, globals.cameraForward, blend == BlendMode::Alpha);
+            packer_.Pack(*q.system, globals.cameraPosition, globals.cameraForward, blend == BlendMode::Alpha);
 
         ApplyBlend(blend, false);
         binder.Bind(*program, *material);

@@ -11,6 +11,7 @@
 namespace engine {
 class Camera;
 class Material;
+class ParticleSystem;
 class ParticleSystemRenderer;
 }  // namespace engine
 
@@ -32,6 +33,7 @@ public:
 private:
     struct Queued {
         const ParticleSystemRenderer* renderer;
+        const ParticleSystem* system;
         float depth;
     };
 

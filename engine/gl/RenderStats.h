@@ -10,7 +10,7 @@ struct RenderStats {
     int32_t cameras = 0;
     int32_t drawCalls = 0;
     int64_t triangles = 0;
-    int32_t materialUploads = 0;  // materials whose values were sent to a program
+    int32_t materialUploads = 0;  // material buffers written: only materials that changed
     int32_t particles = 0;
     bool bloom = false;
 

@@ -20,6 +20,10 @@ bool FilteringDispatcher::needsCollision(const btCollisionObject* a, const btCol
     return Physics::LayersCollide(sideA.layer, sideB.layer);
 }
 
+bool FilteringDispatcher::needsResponse(const btCollisionObject* a, const btCollisionObject* b) {
+    return btCollisionDispatcher::needsResponse(a, b) && needsCollision(a, b);
+}
+
 bool BroadphasePairFilter::needBroadphaseCollision(btBroadphaseProxy* a, btBroadphaseProxy* b) const {
     return CanEverMeet(SideOf(static_cast<const btCollisionObject*>(a->m_clientObject)),
                        SideOf(static_cast<const btCollisionObject*>(b->m_clientObject)));

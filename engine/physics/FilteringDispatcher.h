@@ -11,6 +11,8 @@ class FilteringDispatcher final : public btCollisionDispatcher {
 public:
     using btCollisionDispatcher::btCollisionDispatcher;
     bool needsCollision(const btCollisionObject* a, const btCollisionObject* b) override;
+    // A pair kept apart keeps its last contacts in Bullet's cache; they must not hold it up.
+    bool needsResponse(const btCollisionObject* a, const btCollisionObject* b) override;
 };
 
 // The part of those rules that never changes for a placed object, applied when Bullet first sees

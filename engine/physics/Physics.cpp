@@ -26,6 +26,8 @@ LayerMatrix& Matrix() {
     return rows;
 }
 
+uint32_t matrixRevision = 0;
+
 bool IsLayer(int layer) { return layer >= 0 && layer < LayerMask::kLayerCount; }
 
 bool CheckLayers(const char* operation, int layer1, int layer2) {
@@ -72,6 +74,7 @@ void Physics::IgnoreLayerCollision(int layer1, int layer2, bool ignore) {
     };
     set(layer1, layer2);
     set(layer2, layer1);
+    ++matrixRevision;
 }
 
 bool Physics::GetIgnoreLayerCollision(int layer1, int layer2) {
@@ -85,7 +88,12 @@ bool Physics::LayersCollide(int layer1, int layer2) {
     return (Matrix()[layer1] >> layer2 & 1u) != 0;
 }
 
-void Physics::ResetLayerCollisions() { Matrix().fill(~0u); }
+void Physics::ResetLayerCollisions() {
+    Matrix().fill(~0u);
+    ++matrixRevision;
+}
+
+uint32_t Physics::LayerMatrixRevision() { return matrixRevision; }
 
 void Physics::SyncTransforms() {
     if (PhysicsWorld* physics = ActivePhysics()) physics->SyncTransforms();

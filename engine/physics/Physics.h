@@ -50,6 +50,8 @@ public:
     static bool LayersCollide(int layer1, int layer2);
     // Every layer pair collides again.
     static void ResetLayerCollisions();
+    // Changes with every change of the matrix.
+    static uint32_t LayerMatrixRevision();
 
     // Pushes every transform change to physics now.
     static void SyncTransforms();

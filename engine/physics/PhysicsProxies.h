@@ -78,7 +78,8 @@ inline ColliderProxy* ColliderOf(const btCollisionObject* object, int childIndex
     return body->solids.size() == 1 ? body->solids.front() : nullptr;
 }
 
-// What pair rules need to know about one Bullet object.
+// What pair rules need to know about one Bullet object. The solid colliders of a body share its
+// Bullet object, so in the layer matrix the body's layer stands for all of them.
 struct ProxySide {
     const BodyProxy* body = nullptr;
     bool trigger = false;

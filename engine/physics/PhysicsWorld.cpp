@@ -1,5 +1,7 @@
 #include "engine/physics/PhysicsWorld.h"
 
+#include <BulletCollision/CollisionDispatch/btSphereBoxCollisionAlgorithm.h>
+
 #include <algorithm>
 #include <cmath>
 #include <utility>
@@ -16,12 +18,19 @@ namespace engine {
 struct PhysicsWorld::Bullet {
     btDefaultCollisionConfiguration configuration;
     FilteringDispatcher dispatcher{&configuration};
+    btSphereBoxCollisionAlgorithm::CreateFunc sphereBox;
+    btSphereBoxCollisionAlgorithm::CreateFunc boxSphere;
     btDbvtBroadphase broadphase;
     BroadphasePairFilter pairFilter;
     btSequentialImpulseConstraintSolver solver;
     btDiscreteDynamicsWorld dynamics{&dispatcher, &broadphase, &solver, &configuration};
 
     Bullet() {
+        // Spheres against boxes (items against tongues and floors) are the commonest pair; the
+        // exact sphere-box test is far cheaper than the general convex one Bullet picks for it.
+        boxSphere.m_swapped = true;
+        dispatcher.registerCollisionCreateFunc(SPHERE_SHAPE_PROXYTYPE, BOX_SHAPE_PROXYTYPE, &sphereBox);
+        dispatcher.registerCollisionCreateFunc(BOX_SHAPE_PROXYTYPE, SPHERE_SHAPE_PROXYTYPE, &boxSphere);
         broadphase.getOverlappingPairCache()->setOverlapFilterCallback(&pairFilter);
         dynamics.setGravity(btVector3(0, 0, 0));  // every body carries its own (useGravity)
         dynamics.setForceUpdateAllAabbs(false);   // static colliders are refreshed when they move
@@ -30,8 +39,23 @@ struct PhysicsWorld::Bullet {
         broadphase.m_deferedcollide = true;
     }
 
+    // Bullet leaves sleeping bodies where they are when what holds them up changes or goes.
+    void WakeNeighboursOf(const btCollisionObject& object) {
+        const btBroadphaseProxy* handle = object.getBroadphaseHandle();
+        if (!handle) return;
+        btBroadphasePairArray& pairs = broadphase.getOverlappingPairCache()->getOverlappingPairArray();
+        for (int i = 0; i < pairs.size(); ++i) {
+            const btBroadphasePair& pair = pairs[i];
+            const btBroadphaseProxy* other = pair.m_pProxy0 == handle ? pair.m_pProxy1
+                                             : pair.m_pProxy1 == handle ? pair.m_pProxy0
+                                                                        : nullptr;
+            if (other) static_cast<btCollisionObject*>(other->m_clientObject)->activate();
+        }
+    }
+
     // Drops the cached contact algorithms of an object whose shape is about to change.
     void ForgetPairsOf(btCollisionObject& object) {
+        WakeNeighboursOf(object);
         if (btBroadphaseProxy* handle = object.getBroadphaseHandle()) {
             broadphase.getOverlappingPairCache()->cleanProxyFromPairs(handle, &dispatcher);
         }
@@ -162,7 +186,10 @@ void PhysicsWorld::RemoveBody(Rigidbody& rb) {
     rb.velocity_ = FromBullet(p->body->getLinearVelocity());
     rb.angularVelocity_ = FromBullet(p->body->getAngularVelocity());
     rb.proxy_ = nullptr;
-    if (p->body->isInWorld()) bullet_->dynamics.removeRigidBody(p->body.get());
+    if (p->body->isInWorld()) {
+        bullet_->WakeNeighboursOf(*p->body);
+        bullet_->dynamics.removeRigidBody(p->body.get());
+    }
     // Its colliders move on to the next body up, or become static.
     for (auto& c : colliders_) {
         if (c->body != p) continue;
@@ -226,7 +253,10 @@ void PhysicsWorld::Place(ColliderProxy& c, BodyProxy* body) {
 
 void PhysicsWorld::Unplace(ColliderProxy& c) {
     if (c.object) {
-        if (c.object->getBroadphaseHandle()) bullet_->dynamics.removeCollisionObject(c.object.get());
+        if (c.object->getBroadphaseHandle()) {
+            bullet_->WakeNeighboursOf(*c.object);
+            bullet_->dynamics.removeCollisionObject(c.object.get());
+        }
         c.object.reset();
     } else if (c.body) {
         std::erase(c.body->solids, &c);
@@ -379,6 +409,13 @@ void PhysicsWorld::PushCollider(ColliderProxy& c) {
 }
 
 void PhysicsWorld::Sync(bool pushTransforms) {
+    if (layerMatrixRevision_ != Physics::LayerMatrixRevision()) {
+        // Pairs may have come apart: nothing may keep sleeping on a floor it no longer meets.
+        layerMatrixRevision_ = Physics::LayerMatrixRevision();
+        for (auto& b : bodies_) {
+            if (!b->kinematic()) b->body->activate(true);
+        }
+    }
     if (attachmentsStale_) {
         attachmentsStale_ = false;
         for (auto& c : colliders_) Reattach(*c);

@@ -14,7 +14,6 @@ class Rigidbody;
 class Transform;
 struct BodyProxy;
 struct ColliderProxy;
-struct Pose;
 struct TransformPose;
 
 // A world's physics on Bullet. Bodies and colliders join while enabled on active objects. Each
@@ -69,6 +68,7 @@ private:
     ContactTracker contacts_;
     std::vector<ContactTracker::Touch> touching_;  // reused from step to step
     bool attachmentsStale_ = false;  // a body joined: colliders below it must move onto it
+    uint32_t layerMatrixRevision_ = 0;
 };
 
 }  // namespace engine

@@ -1,16 +1,6 @@
 #include "engine/render/RenderSettings.h"
 
-#include <cmath>
-
 namespace engine {
-
-float RenderSettings::FogFactor(float distance) {
-    if (!fog) return 1;
-    if (fogMode == FogMode::Exponential) return Mathf::Clamp01(std::exp(-fogDensity * distance));
-    const float span = fogEndDistance - fogStartDistance;
-    if (span <= 0) return distance < fogEndDistance ? 1.0f : 0.0f;
-    return Mathf::Clamp01((fogEndDistance - distance) / span);
-}
 
 void RenderSettings::Reset() {
     skybox = nullptr;

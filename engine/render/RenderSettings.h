@@ -19,8 +19,6 @@ struct RenderSettings {
     static inline float fogDensity = 0.01f;  // exponential fog
     static inline Color ambientLight{0.2f, 0.2f, 0.2f, 1};
 
-    // How much of an object's own colour is left at `distance` from the camera: 1 = no fog.
-    static float FogFactor(float distance);
     static void Reset();
 };
 

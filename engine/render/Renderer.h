@@ -14,7 +14,7 @@ namespace engine {
 class Renderer : public Behaviour {
 public:
     Ref<Material> sharedMaterial;
-    std::string sortingLayerName = "Default";
+    std::string sortingLayerName = "Default";  // kept for the game's sorting setter; drawing uses the order
     int32_t sortingOrder = 0;  // within the transparent queue, higher draws later (on top)
 
     // This renderer's private material, copied from the shared one on first call (a plain lit

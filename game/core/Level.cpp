@@ -1,6 +1,5 @@
 #include "game/core/Level.h"
 
-#include "engine/core/GameObject.h"
 #include "engine/core/Log.h"
 #include "game/core/ReleaseFromLevel.h"
 #include "game/core/Zone.h"
@@ -8,7 +7,9 @@
 namespace game {
 
 void Level::OnRelease() {
-    for (Zone* zone : gameObject().GetComponentsInChildren<Zone>(true)) ReleaseFromLevel(zone->gameObject());
+    for (const auto& zone : zones) {
+        if (zone) ReleaseFromLevel(zone->gameObject());
+    }
 }
 
 Zone* Level::GetNextZone(const Zone* current) const {

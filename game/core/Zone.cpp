@@ -12,6 +12,7 @@ namespace game {
 
 void Zone::Assign(Eatable& eatable) {
     eatables.emplace_back(&eatable);
+    assigned_.emplace_back(&eatable);
     auto* aligned = eatable.GetComponent<AlignedEatableSpecial>();
     if (aligned) aligneds.emplace_back(aligned);
     engine::Ref<Eatable> item(&eatable);
@@ -78,11 +79,15 @@ void Zone::SetCurrent() { TellListeners(&IZoneListener::SetCurrent); }
 void Zone::SetPast() { TellListeners(&IZoneListener::SetPast); }
 
 void Zone::OnRelease() {
-    for (Eatable* eatable : gameObject().GetComponentsInChildren<Eatable>(true)) ReleaseFromLevel(eatable->gameObject());
+    for (const auto& eatable : assigned_) {
+        if (eatable) ReleaseFromLevel(eatable->gameObject());
+    }
+    assigned_.clear();
 }
 
 void Zone::OnReset() {
     eatables.clear();
+    assigned_.clear();
     aligneds.clear();
     totalToCatch = 0;
     catchedThisTurn = 0;

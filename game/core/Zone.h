@@ -70,6 +70,8 @@ public:
     void OnRelease() override;
 
 private:
+    std::vector<engine::Ref<Eatable>> assigned_;  // every eatable given since the zone was handed out
+
     void Forget(const Eatable& eatable);
     template <class Call>
     void TellListeners(Call call);

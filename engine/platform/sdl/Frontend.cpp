@@ -3,6 +3,8 @@
 #include <cstdio>
 #include <cstdlib>
 #include <memory>
+#include <optional>
+#include <string>
 
 #include <SDL2/SDL.h>
 
@@ -25,18 +27,32 @@ int Fail(const std::string& message) {
     return 1;
 }
 
-// SDL for the length of one run.
+// SDL for the length of one run. The offscreen driver is picked through the environment at
+// SDL_Init; the variable is put back afterwards so a later windowed run gets a window.
 struct SdlSession {
-    bool ok;
+    bool ok = false;
+    std::optional<std::string> previousDriver;
+    bool changedDriver = false;
+
     explicit SdlSession(bool offscreen) {
-        // The driver is picked at SDL_Init; the offscreen one renders through EGL without a display.
-        if (offscreen) setenv("SDL_VIDEODRIVER", "offscreen", 1);
+        if (offscreen) {
+            if (const char* driver = std::getenv("SDL_VIDEODRIVER")) previousDriver = driver;
+            setenv("SDL_VIDEODRIVER", "offscreen", 1);
+            changedDriver = true;
+        }
         // We read fingers ourselves; SDL's mouse copies of touches would press twice.
         SDL_SetHint(SDL_HINT_TOUCH_MOUSE_EVENTS, "0");
-        const Uint32 systems = SDL_INIT_VIDEO | (offscreen ? 0 : SDL_INIT_GAMECONTROLLER);
-        ok = SDL_Init(systems) == 0;
+        ok = SDL_Init(SDL_INIT_VIDEO | (offscreen ? 0 : SDL_INIT_GAMECONTROLLER)) == 0;
     }
-    ~SdlSession() { SDL_Quit(); }
+    ~SdlSession() {
+        SDL_Quit();
+        if (!changedDriver) return;
+        if (previousDriver) {
+            setenv("SDL_VIDEODRIVER", previousDriver->c_str(), 1);
+        } else {
+            unsetenv("SDL_VIDEODRIVER");
+        }
+    }
 };
 
 // Keeps the loop near the target frame rate when vsync does not (or a lower rate is asked for).

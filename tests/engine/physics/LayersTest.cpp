@@ -44,24 +44,22 @@ TEST_F(PhysicsTest, TheLayerMatrixIsSymmetricAndChecksItsLayers) {
 }
 
 TEST_F(PhysicsTest, BodiesOnIgnoredLayersPassThroughEachOther) {
-    for (const bool ignored : {false, true}) {
-        SCOPED_TRACE(ignored ? "ignored" : "colliding");
-        World scene;
-        Physics::IgnoreLayerCollision(8, 9, ignored);
-        GameObject* floor = scene.CreateGameObject("Floor");
-        floor->layer = 9;
-        floor->transform().localPosition = {0, -0.5f, 0};
-        AddBox(floor, {10, 1, 10});
-        GameObject* ball = scene.CreateGameObject("Ball");
-        ball->layer = 8;
-        ball->transform().localPosition = {0, 1, 0};
-        AddBody(ball, false);
-        AddSphere(ball, 0.5f);
-        auto* log = ball->AddComponent<ContactLog>();
-        for (int i = 0; i < 60; ++i) scene.Tick(1 / 60.f);
-        EXPECT_EQ(ball->transform().position().y < -1, ignored);
-        EXPECT_EQ(log->lines.empty(), ignored);
-    }
+    GameObject* floor = MakeFloor();
+    floor->layer = 9;
+    GameObject* ball = Make("Ball", {0, 1, 0});
+    ball->layer = 8;
+    AddBody(ball, false);
+    AddSphere(ball, 0.5f);
+    auto* log = ball->AddComponent<ContactLog>();
+    Frames(180);
+    EXPECT_NEAR(ball->transform().position().y, 0.5f, 0.02f);
+    ASSERT_TRUE(ball->GetComponent<Rigidbody>()->IsSleeping());
+
+    // Even a ball asleep on the floor drops through once their layers ignore each other.
+    Physics::IgnoreLayerCollision(8, 9);
+    Frames(60);
+    EXPECT_LT(ball->transform().position().y, -1);
+    EXPECT_EQ(log->lines, (std::vector<std::string>{"collision enter Floor", "collision exit Floor"}));
 }
 
 }  // namespace

@@ -34,6 +34,12 @@ TEST_F(PhysicsTest, ADroppedSphereComesToRestOnAStaticFloor) {
     EXPECT_GT(hit.relativeVelocity.y, 5);
     EXPECT_NEAR(floorLog->collisions[0].normal.y, -1, 1e-3f);
     EXPECT_EQ(floorLog->collisions[0].rigidbody, body);
+
+    // Asleep or not, it falls again once its floor goes.
+    floor->GetComponent<BoxCollider>()->SetEnabled(false);
+    Frames(30);
+    EXPECT_LT(ball->transform().position().y, 0);
+    EXPECT_EQ(ballLog->lines, (Lines{"collision enter Floor", "collision exit Floor"}));
 }
 
 TEST_F(PhysicsTest, DynamicBodiesReportContactsWithEachOtherAndTheirParting) {

@@ -81,6 +81,24 @@ TEST_F(PhysicsTest, TriggerCallbacksReachEnabledBehavioursOfBothObjectsAndTheBod
     EXPECT_TRUE(mutedLog->lines.empty());
 }
 
+TEST_F(PhysicsTest, AThrownBodyWithATriggerFliesThroughATriggerTargetAndIsReported) {
+    GameObject* target = Make("Target", {0, 0, 6});
+    AddBox(target, {2, 2, 1}, true);
+    auto* targetLog = target->AddComponent<ContactLog>();
+    GameObject* thrown = Make("Throw", {0, 0, 0});
+    Rigidbody* body = AddBody(thrown, false, false);
+    body->collisionDetectionMode = CollisionDetectionMode::ContinuousDynamic;
+    AddSphere(thrown, 0.2f, true);
+    auto* thrownLog = thrown->AddComponent<ContactLog>();
+    body->AddForce({0, 0, 10}, ForceMode::VelocityChange);
+
+    Frames(60);
+    EXPECT_EQ(targetLog->lines, (Lines{"trigger enter Throw", "trigger exit Throw"}));
+    EXPECT_EQ(thrownLog->lines, (Lines{"trigger enter Target", "trigger exit Target"}));
+    EXPECT_NEAR(body->velocity().z, 10, 1e-4f);  // triggers never push
+    EXPECT_GT(thrown->transform().position().z, 8);
+}
+
 enum class Placement { OnScaledObject, BelowScaledObject };
 
 struct StretchCase {
@@ -172,7 +190,9 @@ TEST_F(PhysicsTest, AColliderLeavingWhileInsideEndsItsOverlapOnce) {
         c.leave(scene, target, collider);
         steps(3);
         EXPECT_EQ(zoneLog->lines, (Lines{"trigger enter Target", "trigger exit Target"}));
-        if (ContactLog* log = targetLogRef.get()) EXPECT_EQ(log->lines, c.targetHears);
+        if (ContactLog* log = targetLogRef.get()) {
+            EXPECT_EQ(log->lines, c.targetHears);
+        }
         if (!c.comeBack) continue;
         c.comeBack(target, collider);
         steps(2);

@@ -62,10 +62,13 @@ TEST(MeshPrimitiveTest, NormalsAreUnitAndFrontFacesWindClockwiseFromOutside) {
 }
 
 TEST(MeshPrimitiveTest, UnknownNameIsAnErrorOnce) {
+    // Unknown names are remembered for the whole run: use one no earlier run of this test asked for.
+    static int runs = 0;
+    const std::string name = "dodecahedron" + std::to_string(++runs);
     LogCapture log;
-    EXPECT_EQ(Mesh::Primitive("dodecahedron"), nullptr);
-    EXPECT_EQ(Mesh::Primitive("dodecahedron"), nullptr);
-    EXPECT_EQ(log.Texts(LogLevel::Error), std::vector<std::string>{"Unknown primitive mesh \"dodecahedron\""});
+    EXPECT_EQ(Mesh::Primitive(name), nullptr);
+    EXPECT_EQ(Mesh::Primitive(name), nullptr);
+    EXPECT_EQ(log.Texts(LogLevel::Error), std::vector<std::string>{"Unknown primitive mesh \"" + name + "\""});
 }
 
 TEST(MeshTest, RecalculatedNormalsPointOutOfTheFront) {

@@ -5,7 +5,7 @@
 #include "engine/core/World.h"
 #include "game/creature/CircularRail.h"
 #include "game/creature/LineRail.h"
-#include "tests/game/support/EatableFactory.h"
+#include "tests/game/creature/EatableFactory.h"
 
 using namespace engine;
 using game::Eatable;

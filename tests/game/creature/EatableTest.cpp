@@ -9,7 +9,7 @@
 #include "game/core/CoreDef.h"
 #include "game/creature/AlignedEatableSpecial.h"
 #include "game/creature/Eatable.h"
-#include "tests/game/support/EatableFactory.h"
+#include "tests/game/creature/EatableFactory.h"
 
 using namespace engine;
 using game::Eatable;

@@ -3,7 +3,7 @@
 #include "engine/core/World.h"
 #include "game/core/Zone.h"
 #include "game/creature/InsideCircleBouncer.h"
-#include "tests/game/support/EatableFactory.h"
+#include "tests/game/creature/EatableFactory.h"
 
 using namespace engine;
 using game::Eatable;

@@ -8,7 +8,7 @@
 #include "engine/math/Mathf.h"
 #include "game/creature/CircularRail.h"
 #include "game/creature/LineRail.h"
-#include "tests/game/support/EatableFactory.h"
+#include "tests/game/creature/EatableFactory.h"
 
 using namespace engine;
 using game::CircularRail;

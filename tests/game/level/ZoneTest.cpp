@@ -10,7 +10,7 @@
 #include "game/core/Level.h"
 #include "game/core/Zone.h"
 #include "game/creature/AlignedEatableSpecial.h"
-#include "tests/game/support/EatableFactory.h"
+#include "tests/game/creature/EatableFactory.h"
 
 using namespace engine;
 using game::Eatable;

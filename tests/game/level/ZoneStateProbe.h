@@ -1,0 +1,24 @@
+#pragma once
+#include <string>
+#include <vector>
+
+#include "engine/core/Component.h"
+#include "engine/reflect/Reflect.h"
+#include "game/core/IZoneListener.h"
+
+namespace gametest {
+
+// A zone listener for test templates: remembers every state call its zone made, in order.
+class ZoneStateProbe : public engine::Component, public game::IZoneListener {
+    GOBBLER_OBJECT(ZoneStateProbe, engine::Component)
+public:
+    std::vector<std::string> heard;
+
+    void SetLater() override { heard.push_back("later"); }
+    void SetNext() override { heard.push_back("next"); }
+    void SetCleared() override { heard.push_back("cleared"); }
+    void SetCurrent() override { heard.push_back("current"); }
+    void SetPast() override { heard.push_back("past"); }
+};
+
+}  // namespace gametest

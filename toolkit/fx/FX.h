@@ -1,0 +1,40 @@
+#pragma once
+#include <string>
+#include <vector>
+
+#include "engine/animation/Animator.h"
+#include "engine/core/Behaviour.h"
+#include "engine/core/GameObject.h"
+#include "engine/core/Ref.h"
+#include "engine/core/Transform.h"
+#include "engine/particles/ParticleSystem.h"
+#include "engine/reflect/Reflect.h"
+
+namespace toolkit {
+
+// A one-shot effect template: particles, an optional animation and an optional camera reaction,
+// played as a pooled instance at a spawner. The template's DelayedDestroy, when it has one, gives
+// the instance back to its pool.
+class FX : public engine::Behaviour {
+    GOBBLER_OBJECT(FX, engine::Behaviour, animator, particlesArray, cameraTrigger, defaultSpawningCont, particles)
+public:
+    engine::Ref<engine::Animator> animator;                      // told "Play"
+    std::vector<engine::Ref<engine::ParticleSystem>> particlesArray;  // played and stopped together
+    std::string cameraTrigger;                                   // sent to the main camera's FXCamAnimator
+    engine::Ref<engine::GameObject> defaultSpawningCont;         // spot used when no spawner is given
+    engine::Ref<engine::ParticleSystem> particles;
+
+    // The way the game plays every effect: nothing for a missing template.
+    static FX* TryPlayInstance(FX* fx, engine::GameObject* spawnerObj, engine::Transform* otherParent);
+    // An instance from the pool under `otherParent` (the spawner when none), at the spawner's pose.
+    FX* PlayInstance(engine::GameObject* spawnerObj, engine::Transform* otherParent);
+    FX* PlayNow() { return PlayInstance(nullptr, nullptr); }
+
+    void PlayParticles();
+    void StopParticles();
+
+private:
+    void PlayInternal();
+};
+
+}  // namespace toolkit
