@@ -8,6 +8,7 @@
 #include <nlohmann/json.hpp>
 
 #include "engine/assets/PrefabJson.h"
+#include "engine/core/Layers.h"
 #include "engine/core/Log.h"
 #include "engine/math/MathJson.h"
 #include "engine/reflect/JsonFieldReader.h"
@@ -71,10 +72,12 @@ public:
             }
         }
         if (auto it = node.find("layer"); it != node.end()) {
-            if (it->is_number_integer() && it->get<int>() >= 0 && it->get<int>() < 32) {
-                go->layer = it->get<int>();
+            const int layer = it->is_string() ? LayerMask::NameToLayer(it->get<std::string>())
+                              : it->is_number_integer() ? it->get<int>() : -1;
+            if (layer >= 0 && layer < 32) {
+                go->layer = layer;
             } else {
-                Error(Join(path, "layer"), "expected a layer number 0..31");
+                Error(Join(path, "layer"), "expected a layer name or number 0..31");
             }
         }
         if (auto it = node.find("tag"); it != node.end()) {

@@ -41,7 +41,7 @@ void Log::Write(LogLevel level, std::string_view text, const Object* context) {
     }
     if (state.quiet || level < state.printLevel) return;
     std::FILE* out = level == LogLevel::Info ? stdout : stderr;
-    if (context) {
+    if (context && !context->name.empty()) {
         std::fprintf(out, "%s%.*s (%s)\n", Prefix(level), static_cast<int>(text.size()), text.data(),
                      context->name.c_str());
     } else {

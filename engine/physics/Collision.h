@@ -9,7 +9,7 @@ class Rigidbody;
 
 // What a behaviour learns about a solid contact: the other side and how the two met.
 // `normal` points from the other collider towards the receiver; `relativeVelocity` is the other
-// side's velocity minus the receiver's just before the step. Point and normal are zero on exit.
+// side's velocity minus the receiver's just before the step. On exit only the other side is set.
 struct Collision {
     Collider* collider = nullptr;
     Rigidbody* rigidbody = nullptr;

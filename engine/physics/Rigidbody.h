@@ -1,4 +1,5 @@
 #pragma once
+#include <array>
 #include <cstdint>
 
 #include "engine/core/Behaviour.h"
@@ -23,6 +24,18 @@ enum class RigidbodyInterpolation { None, Interpolate, Extrapolate };
 // The continuous kinds sweep fast bodies between steps so they don't tunnel through thin colliders.
 enum class CollisionDetectionMode { Discrete, Continuous, ContinuousDynamic, ContinuousSpeculative };
 
+template <>
+struct EnumNames<RigidbodyInterpolation> {
+    static constexpr std::array<const char*, 3> names{"None", "Interpolate", "Extrapolate"};
+};
+
+template <>
+struct EnumNames<CollisionDetectionMode> {
+    static constexpr std::array<const char*, 4> names{"Discrete", "Continuous", "ContinuousDynamic",
+                                                      "ContinuousSpeculative"};
+};
+
+// Flags, stored as their sum in data.
 enum class RigidbodyConstraints : int32_t {
     None = 0,
     FreezePositionX = 1 << 1,

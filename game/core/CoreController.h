@@ -15,6 +15,9 @@
 #include "game/core/LevelDef.h"
 #include "game/core/ObstacleDef.h"
 #include "game/core/Zone.h"
+#include "game/creature/BulletTimeFx.h"
+#include "game/creature/CamController.h"
+#include "game/creature/Eater.h"
 #include "game/meta/EaterRank.h"
 #include "game/meta/ISkinDefinition.h"
 #include "game/meta/IWeaponDefinition.h"
@@ -27,7 +30,8 @@ namespace game {
 // through the current game state, decides when the level is won or lost, offers one continue per
 // level and raises the events the rest of the game listens to.
 class CoreController : public engine::Behaviour {
-    GOBBLER_OBJECT(CoreController, engine::Behaviour, coreDef, instanceCont, bgCont, safeZoneActivationDist)
+    GOBBLER_OBJECT(CoreController, engine::Behaviour, camController, coreDef, instanceCont, bgCont, bulletTimeFx,
+                   safeZoneActivationDist)
 public:
     // A game state: enter, per-frame and leave actions, plus what a touch does in it.
     class GameStateType : public toolkit::StateBase<GameStateType> {
@@ -43,9 +47,11 @@ public:
     // (points, count)
     using SpecialScoreEvent = engine::Event<int32_t, int32_t>;
 
+    engine::Ref<CamController> camController;  // the game camera's rig
     engine::Ref<CoreDef> coreDef;
     engine::Ref<engine::Transform> instanceCont;  // the level and the creature are built under it
     engine::Ref<engine::Transform> bgCont;        // the background props are built under it
+    engine::Ref<BulletTimeFx> bulletTimeFx;       // the look of slow motion
     float safeZoneActivationDist = 10;            // extra reach when waking zones, world units
 
     int32_t Score = 0;
@@ -62,6 +68,7 @@ public:
     SpecialScoreEvent onNearMissedScore;
     SpecialScoreEvent onPerfectFinish;
     engine::Ref<Level> CurrentLevel;  // the level built at the last warm-up
+    engine::Ref<Eater> CurrentEater;  // the creature in play
     int32_t ContinueCount = 0;
     int32_t MaxToEat = 0;
     int32_t RemainingToEat = 0;
@@ -124,11 +131,33 @@ public:
     bool HasNonSkippableEmptyZoneAfter(const Zone* startZone) const;
     // Listens to every eatable level construction makes (LevelBuilder).
     virtual void OnEat(Eatable& eatable);
+    // Listens to the throw target of every zone that has one (LevelBuilder).
+    virtual void OnBreakChest();
+
+    // ---- Eating, scoring and fire mode (CoreControllerScoring.cpp) ----
+    // The one place score is added: multiplied by the level number; the gauge gets the base value
+    // unless the creature is on fire.
+    int32_t IncScore(int32_t inc, engine::Transform* obj, bool special);
+    // The tongue's events: a shot starts, turns back, is over.
+    void OnEatRollingOut();
+    void OnEatRollingIn();
+    void OnEatEnd();
+    void OnNearMissed(Eatable& eatable);
+    // Pays the shot's perfect zones, then its near misses.
+    void CheckScore();
+    // The fire button: fire mode with a full gauge during play.
+    void StartFire();
+    // Debug: fills the gauge.
+    void SetFireModeReady();
+    void OnThrowEnd();
+    int32_t FireMaxScore() const;
+    bool FireReady() const;
+    // ---- end of eating, scoring and fire mode ----
 
 protected:
     // Warm-up steps and the calls into the level, its zones, the creature and the camera. The level
-    // and its zones are in CoreControllerZones.cpp; the calls into parts built separately do nothing
-    // until those parts exist (CoreControllerPending.cpp).
+    // and its zones are in CoreControllerZones.cpp, the creature and the camera in
+    // CoreControllerCreature.cpp.
     virtual void CreateLevel();
     virtual void CreateEater();
     virtual void CheckNextZone();
@@ -141,6 +170,8 @@ protected:
     virtual void ResetCamera();
     virtual void CameraVictory();
     virtual void JumpCreatureTo(Zone& zone);
+    // The zone ahead holds the throw target: the creature gets its throws, the camera frames it.
+    virtual void PrepareThrowing();
     // The tongue's extra reach in fire mode, counted when waking zones.
     virtual float FireModeAddLenght() const;
 

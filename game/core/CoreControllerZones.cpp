@@ -30,7 +30,13 @@ void CoreController::CheckNextZone() {
         NextZone->SetCleared();
         CurrentZone = NextZone;
         NextZone = CurrentLevel->GetNextZone(CurrentZone.get());
-        if (NextZone) NextZone->SetNext();
+        if (NextZone) {
+            NextZone->SetNext();
+            if (NextZone->throwTarget) {
+                NextZone->throwTarget->Init(MaxToEat);
+                PrepareThrowing();
+            }
+        }
         JumpCreatureTo(*CurrentZone);
     }
     ActivateReachableZones();

@@ -13,6 +13,8 @@
 #include "game/core/ZonePoolDef.h"
 #include "game/creature/Eatable.h"
 #include "game/creature/Eatable.h"
+#include "game/creature/EaterState.h"
+#include "game/creature/TongueDef.h"
 
 namespace game {
 
@@ -20,15 +22,17 @@ namespace game {
 // Templates not yet given their components are held as their objects (a reference to a template
 // resolves the same either way, so the data will not change).
 class CoreDef : public engine::Asset {
-    GOBBLER_OBJECT(CoreDef, engine::Asset, levelPrefab, firstZonePool, lastZonesListPool, treeLastZonesListPool,
-                   eatablePrefab, eatablePrefabNew, eatableBadPrefab, eatableFinalWallPrefab, eatableCurrencyPrefab,
-                   eatableInitSpeed, goodPerZones, bulletTimeRation, throwedPrefab, throwedPrefabNew, throwDeltaPos,
-                   throwDuration, throwingSpeed, eatScore, nearMissScore, perfectZoneScore, perfectComboInc,
-                   perfectFinishScore, chestCurrencyEatDelay, fireMaxScore, fireDecSpeed, bgDef, bgDefNew, levels, levelsEnd)
+    GOBBLER_OBJECT(CoreDef, engine::Asset, eaterStates, levelPrefab, firstZonePool, lastZonesListPool,
+                   treeLastZonesListPool, eatablePrefab, eatablePrefabNew, eatableBadPrefab, eatableFinalWallPrefab,
+                   eatableCurrencyPrefab, eatableInitSpeed, goodPerZones, tongueDef, bulletTimeRation, throwedPrefab,
+                   throwedPrefabNew, throwDeltaPos, throwDuration, throwingSpeed, eatScore, nearMissScore,
+                   perfectZoneScore, perfectComboInc, perfectFinishScore, chestCurrencyEatDelay, fireMaxScore,
+                   fireDecSpeed, bgDef, bgDefNew, levels, levelsEnd)
 public:
     // Where the editor keeps the obstacle definitions; only tooling reads it.
     static constexpr const char* ObstaclesDir = "Assets/Conf/Obstacles";
 
+    std::vector<EaterState> eaterStates;  // the creature's size stages, smallest first
     engine::Ref<Level> levelPrefab;
     engine::Ref<ZonePoolDef> firstZonePool;
     std::vector<engine::Ref<ZonePoolDef>> lastZonesListPool;      // closing zones without "TreeEnding"
@@ -40,6 +44,7 @@ public:
     engine::Ref<Eatable> eatableCurrencyPrefab;
     float eatableInitSpeed = 0;  // per second, towards the zone
     int32_t goodPerZones = 0;
+    TongueDef tongueDef;  // tongue speeds, roll-out time scale and fire-mode extra reach
     float bulletTimeRation = 0.25f;  // time scale while the tongue rolls out
     engine::Ref<engine::GameObject> throwedPrefab;     // without "NewEnviro"
     engine::Ref<engine::GameObject> throwedPrefabNew;  // with "NewEnviro"

@@ -129,6 +129,10 @@ void LevelBuilder::CreateZone(engine::Prng& random, engine::Vector3& cursor, flo
     if (zone->goodSpawner) FillDropPoint(*zone);
     zone->SetLater();
     zone->InitGlobal();
+    if (zone->throwTarget) {
+        CoreController* core = &core_;
+        zone->throwTarget->onBreak.AddListener(core, [core] { core->OnBreakChest(); });
+    }
     goodDir = -goodDir;
 }
 

@@ -44,12 +44,16 @@ void Zone::UpdateAligned(engine::Vector3 tongueRoot) {
 }
 
 void Zone::InitGlobal() {
+    throwTarget.Reset(GetComponentInChildren<ThrowTarget>());
     totalToCatch = static_cast<int32_t>(
         std::count_if(eatables.begin(), eatables.end(), [](const auto& e) { return e && e->IsGood(); }));
 }
 
+void Zone::SpawnPerfect() { toolkit::FX::TryPlayInstance(perfectFx.get(), &gameObject(), transform().parent()); }
+
 bool Zone::CheckEmpty() const {
     if (optional) return true;
+    if (throwTarget) return throwTarget->Broken;
     return std::none_of(eatables.begin(), eatables.end(), [](const auto& e) { return e && e->IsGood(); });
 }
 
@@ -86,6 +90,7 @@ void Zone::OnRelease() {
 }
 
 void Zone::OnReset() {
+    throwTarget.Reset();
     eatables.clear();
     assigned_.clear();
     aligneds.clear();

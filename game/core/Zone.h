@@ -10,6 +10,9 @@
 #include "engine/reflect/Reflect.h"
 #include "game/core/SpawnPoint.h"
 #include "game/creature/Rail.h"
+#include "game/target/CurrencySpawner.h"
+#include "game/target/ThrowTarget.h"
+#include "toolkit/fx/FX.h"
 #include "toolkit/pooling/PooledObjectListener.h"
 
 namespace game {
@@ -22,8 +25,8 @@ class Eatable;
 // and passes its state changes on to the listeners inside it.
 class Zone : public engine::Behaviour, public toolkit::PooledObjectListener {
     GOBBLER_OBJECT(Zone, engine::Behaviour, zoneAddPreDelta, zoneAddPostDelta, postDeltaPool, jumpOutDurationMul,
-                   jumpOutRotation, jumpInDurationMul, jumpInAddRotation, jumpInDelay, eaterPos, goodSpawner,
-                   obstacleRail, goodRails, optional, skipJump, last)
+                   jumpOutRotation, jumpInDurationMul, jumpInAddRotation, jumpInDelay, jumpInFx, perfectFx,
+                   currencySpawner, eaterPos, goodSpawner, obstacleRail, goodRails, optional, skipJump, last)
 public:
     int32_t zoneAddPreDelta = 0;   // world units along z before the zone
     int32_t zoneAddPostDelta = 0;  // world units along z reserved after it
@@ -33,6 +36,10 @@ public:
     float jumpInDurationMul = 1;
     engine::Vector3 jumpInAddRotation;  // degrees
     float jumpInDelay = 0;              // seconds
+    engine::Ref<toolkit::FX> jumpInFx;   // a landing here; none: the creature's own landing effect
+    engine::Ref<toolkit::FX> perfectFx;  // the zone was cleared in one shot
+    engine::Ref<ThrowTarget> throwTarget;  // the final target, found at construction
+    engine::Ref<CurrencySpawner> currencySpawner;  // spills the coins of the broken target
     engine::Ref<engine::Transform> eaterPos;
     engine::Ref<SpawnPoint> goodSpawner;
     engine::Ref<Rail> obstacleRail;
@@ -49,10 +56,14 @@ public:
     void Assign(Eatable& eatable);
     // Lights the aligned specials when every one of them lies in the tongue's line.
     void UpdateAligned(engine::Vector3 tongueRoot);
+    // Finds the zone's throw target and counts the good eatables it was given.
     void InitGlobal();
     void InitTurn() { catchedThisTurn = 0; }
     // Every good eatable (two at least) caught by one shot.
     bool PerfectTurn() const { return totalToCatch >= 2 && catchedThisTurn == totalToCatch; }
+    void SpawnPerfect();
+    // Optional zones always are; a zone with a throw target once the target broke; any other
+    // zone once no good eatable is left in it.
     bool CheckEmpty() const;
     // Wakes the eatables: they get their physics.
     void Activate();

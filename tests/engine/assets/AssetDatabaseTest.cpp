@@ -112,7 +112,7 @@ TEST_F(AssetDatabaseTest, MalformedPrefabsReportEachProblemAndStillLoad) {
     EXPECT_EQ(db.errors(), (std::vector<std::string>{
                                "assets/broken/Components.json: colour: unknown field",
                                "assets/broken/Components.json: components[1].type: unknown component type \"NoSuchThing\"",
-                               "assets/broken/Components.json: children[0].layer: expected a layer number 0..31",
+                               "assets/broken/Components.json: children[0].layer: expected a layer name or number 0..31",
                                "assets/broken/Components.json: components[2].speed: expected a number",
                                "assets/broken/Components.json: components[2].target: no object \"Nope\" in this file",
                                "assets/broken/Components.json: children[0].components[0].pivot: expected a reference (\"@path\", \"@path#Child\" or \"#Child\")",

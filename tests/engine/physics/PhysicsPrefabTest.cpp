@@ -32,8 +32,8 @@ TEST_F(PhysicsTest, BodiesAndCollidersAreSetUpFromPrefabFields) {
                                    {"useGravity", false},
                                    {"mass", 3},
                                    {"drag", 0.5},
-                                   {"interpolation", 1},
-                                   {"collisionDetectionMode", 3},
+                                   {"interpolation", "Interpolate"},
+                                   {"collisionDetectionMode", "ContinuousSpeculative"},
                                    {"constraints", 112}})
                     .empty());
     EXPECT_TRUE(ReadFields(*box, {{"isTrigger", true}, {"center", {0, 0, 2}}, {"size", {1, 1, 4}}}).empty());

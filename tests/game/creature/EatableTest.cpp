@@ -10,6 +10,7 @@
 #include "game/creature/AlignedEatableSpecial.h"
 #include "game/creature/Eatable.h"
 #include "tests/game/creature/EatableFactory.h"
+#include "toolkit/pooling/PoolsManager.h"
 
 using namespace engine;
 using game::Eatable;
@@ -140,6 +141,53 @@ TEST_F(EatableTest, SetIndexKeepsOneIndexComponent) {
     const auto indices = eatable->GetComponents<game::AmbianceSpecialAltArrayIndex>();
     ASSERT_EQ(indices.size(), 1u);
     EXPECT_EQ(indices[0]->index, 3);
+}
+
+// A pooled template, as the level's eatables are, handed out, used up and handed out again.
+TEST(PooledEatableTest, HandedOutAgainItIsLikeANewClone) {
+    World templates(World::Kind::Templates);
+    World world;
+    GameObject* poolsObject = world.CreateGameObject("Pools");
+    poolsObject->SetActive(false);
+    auto* pools = poolsObject->AddComponent<toolkit::PoolsManager>();
+    pools->poolsContainer.Reset(&poolsObject->transform());
+    poolsObject->SetActive(true);
+
+    GameObject* prefabObject = templates.CreateGameObject("Food");
+    prefabObject->AddComponent<toolkit::PooledObject>();
+    auto* prefabCollider = prefabObject->AddComponent<SphereCollider>();
+    auto* prefab = prefabObject->AddComponent<Eatable>();
+    prefab->collider.Reset(prefabCollider);
+    prefab->initVelocity = {0, 1, 0};
+    GameObject* zone = world.CreateGameObject("Zone");
+
+    Eatable* first = toolkit::PoolsManager::InstantiatePrefab(prefab, &zone->transform());
+    first->gameObject().SetActive(true);
+    int eats = 0;
+    first->OnEaten.AddListener([&] { ++eats; });
+    first->SetupKinematic();
+    first->Setup(EatableType::BAD);
+    first->transform().localScale = {2, 2, 2};
+    first->SetActive();
+    first->Catch();
+    first->Eat();
+    for (int i = 0; i < 10; ++i) world.Tick(1 / 60.0f);  // back in the pool after 0.1 s
+    ASSERT_FALSE(first->gameObject().activeSelf());
+
+    Eatable* again = toolkit::PoolsManager::InstantiatePrefab(prefab, &zone->transform());
+    ASSERT_EQ(again, first);
+    again->gameObject().SetActive(true);
+    EXPECT_FALSE(again->Eaten || again->Catched || again->destroyed);
+    EXPECT_EQ(again->Type, EatableType::GOOD);
+    EXPECT_FALSE(again->kinematic);
+    EXPECT_EQ(again->initVelocity, (Vector3{0, 1, 0}));
+    EXPECT_EQ(again->transform().localScale, Vector3::one());
+    EXPECT_FALSE(again->Body);
+    EXPECT_TRUE(again->GetComponents<Rigidbody>().empty());
+    EXPECT_FALSE(again->collider->enabled());
+    EXPECT_EQ(again->OnEaten.listenerCount(), 0u);
+    again->Eat();
+    EXPECT_EQ(eats, 1);  // the earlier level's listener is gone
 }
 
 }  // namespace

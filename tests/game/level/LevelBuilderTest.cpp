@@ -69,7 +69,7 @@ TEST_F(LevelBuilderTest, MiddleZonesTakeTheirPoolsInTurn) {
         names.push_back(z->gameObject().name);
         zs.push_back(z->transform().position().z);
     }
-    EXPECT_EQ(names, (std::vector<std::string>{"Start_0", "Ring_0", "Slide_0", "Ring_1", "Gate_0", "Gate_1"}));
+    EXPECT_EQ(names, (std::vector<std::string>{"Start_0", "Ring_0", "Slide_0", "Ring_1", "Gate_0", "Chest_0"}));
     // Each zone sits its pre-delta past the previous zone's post-delta.
     EXPECT_EQ(zs, (std::vector<float>{0, 10, 20, 28, 36, 45}));
     EXPECT_EQ(core->CurrentZone.get(), &zone(0));
@@ -95,6 +95,24 @@ TEST_F(LevelBuilderTest, OnlyTheFinalClosingZoneIsLastAndHoldsTheFinalWall) {
     ASSERT_FALSE(wall.empty());
     for (EatableType type : wall) EXPECT_EQ(type, EatableType::FINAL_WALL);
     for (const auto& piece : zone(5).obstacleRail->content) EXPECT_NE(piece->GetComponent<game::Deadly>(), nullptr);
+}
+
+TEST_F(LevelBuilderTest, FinalTargetIsFoundAndHeardWhenItBreaks) {
+    Build(kAlternating);
+    const Zone& finale = zone(5);
+    ASSERT_TRUE(finale.throwTarget);
+    EXPECT_EQ(finale.throwTarget->gameObject().name, "Chest");
+    EXPECT_EQ(finale.currencySpawner->gameObject().name, "Coins");
+    EXPECT_FALSE(zone(4).throwTarget);
+    EXPECT_FALSE(finale.CheckEmpty());  // the final wall holds no food, but the target stands
+    finale.throwTarget->Ended();
+    EXPECT_TRUE(finale.CheckEmpty());
+    EXPECT_EQ(core->breaks, 1);
+
+    Build(kAlternating);  // the reused target has forgotten its earlier level
+    EXPECT_FALSE(zone(5).CheckEmpty());
+    zone(5).throwTarget->Ended();
+    EXPECT_EQ(core->breaks, 2);
 }
 
 TEST_F(LevelBuilderTest, FirstZoneCarriesNothing) {
@@ -223,7 +241,9 @@ TEST_F(LevelBuilderTest, BackgroundPropsFlankEachZonesStretch) {
         EXPECT_GE(t.localPosition.z, 0);
         EXPECT_LE(t.localPosition.z, 48);
         EXPECT_NEAR(std::fabs((t.rotation() * Vector3::up()).y), 1, 1e-4f);  // turned about y only
-        if (!tree) EXPECT_TRUE(t.localScale.x == t.localScale.y && t.localScale.y == t.localScale.z);
+        if (!tree) {
+            EXPECT_TRUE(t.localScale.x == t.localScale.y && t.localScale.y == t.localScale.z);
+        }
         EXPECT_TRUE(prop->gameObject().activeSelf());
     }
 }

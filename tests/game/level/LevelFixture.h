@@ -25,9 +25,13 @@ public:
 
     std::vector<game::Eatable*> eaten;
     std::vector<std::string> jumps;
+    int breaks = 0;
+    int throwingRuns = 0;
 
     void OnEat(game::Eatable& eatable) override { eaten.push_back(&eatable); }
     void JumpCreatureTo(game::Zone& zone) override { jumps.push_back(zone.gameObject().name); }
+    void OnBreakChest() override { ++breaks; }
+    void PrepareThrowing() override { ++throwingRuns; }
 };
 
 // A scene with a pool manager and a controller whose tuning comes from tests/fixtures/level.

@@ -61,7 +61,7 @@ TEST_F(ZoneProgressionTest, SkippedZoneIsPassedOnlyWithTheZoneAfterIt) {
     EXPECT_EQ(core->NextZone.get(), &zone(3));
 
     Empty(4);
-    core->CheckNextZone();  // one call goes through the hop into the slide (and past the bare gates)
+    core->CheckNextZone();  // one call goes through the hop into the slide (and past the bare gate)
     ASSERT_GE(core->jumps.size(), 2u);
     EXPECT_EQ(core->jumps[0], "Hop_0");
     EXPECT_EQ(core->jumps[1], "Slide_0");
@@ -77,12 +77,22 @@ TEST_F(ZoneProgressionTest, MovingOnWakesTheZonesNowInReach) {
     for (Eatable* e : zone(3).gameObject().GetComponentsInChildren<Eatable>(true)) EXPECT_TRUE(e->Body);
 }
 
-TEST_F(ZoneProgressionTest, LastZoneEndsTheWalk) {
+TEST_F(ZoneProgressionTest, FinalZoneIsEnteredOnceItsTargetBroke) {
+    const size_t last = level().zones.size() - 1;
+    Zone& finale = zone(last);
     for (size_t i = 1; i < level().zones.size(); ++i) Empty(i);
     core->CheckNextZone();
-    EXPECT_EQ(core->CurrentZone.get(), &zone(level().zones.size() - 1));
+    // Everything up to the gate before it; the target is told how many throws it will get.
+    EXPECT_EQ(core->CurrentZone.get(), &zone(last - 1));
+    EXPECT_EQ(core->NextZone.get(), &finale);
+    EXPECT_EQ(finale.throwTarget->MaxHitCount, core->MaxToEat);
+    EXPECT_EQ(core->throwingRuns, 1);
+
+    finale.throwTarget->Ended();
+    core->CheckNextZone();
+    EXPECT_EQ(core->CurrentZone.get(), &finale);
     EXPECT_FALSE(core->NextZone);
-    EXPECT_EQ(core->currentZoneIdx, static_cast<int>(level().zones.size()) - 1);
+    EXPECT_EQ(core->currentZoneIdx, static_cast<int>(last));
 }
 
 TEST_F(ZoneProgressionTest, StrangerZoneHasNothingAfterIt) {
