@@ -52,8 +52,9 @@ struct Scene {
         coreObject->SetActive(true);
     }
 
-    void Warmup(uint64_t seed) {
-        core->random = Prng(seed);
+    // The same seed every time: the same level, so every run measures the same work.
+    void Warmup() {
+        core->random = Prng(42);
         core->Warmup();
     }
     // The frame after a warm-up: starts, and destruction of what was not pooled.
@@ -72,11 +73,10 @@ void Report(benchmark::State& state, const Scene& scene) {
 // Every object of the level comes back from its pool.
 void BM_WarmupWarmPools(benchmark::State& state) {
     Scene scene(true);
-    scene.Warmup(1);
+    scene.Warmup();
     scene.NextFrame();
-    uint64_t seed = 2;
     for (auto _ : state) {
-        scene.Warmup(seed++);
+        scene.Warmup();
         state.PauseTiming();
         scene.NextFrame();
         state.ResumeTiming();
@@ -88,13 +88,12 @@ BENCHMARK(BM_WarmupWarmPools)->Unit(benchmark::kMicrosecond);
 // The first warm-up of a run: the pools are empty and every object is cloned.
 void BM_WarmupColdPools(benchmark::State& state) {
     Scene scene(true);
-    uint64_t seed = 1;
     for (auto _ : state) {
         state.PauseTiming();
         scene.pools->Clear();
         scene.NextFrame();
         state.ResumeTiming();
-        scene.Warmup(seed++);
+        scene.Warmup();
     }
     Report(state, scene);
 }
@@ -104,11 +103,10 @@ BENCHMARK(BM_WarmupColdPools)->Unit(benchmark::kMicrosecond);
 // (the destruction itself runs at the end of the frame, counted here too).
 void BM_WarmupWithoutPools(benchmark::State& state) {
     Scene scene(false);
-    scene.Warmup(1);
+    scene.Warmup();
     scene.NextFrame();
-    uint64_t seed = 2;
     for (auto _ : state) {
-        scene.Warmup(seed++);
+        scene.Warmup();
         scene.NextFrame();
     }
     Report(state, scene);

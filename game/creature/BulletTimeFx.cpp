@@ -5,7 +5,7 @@
 
 namespace game {
 
-void BulletTimeFx::Awake() {
+void BulletTimeFx::Start() {
     currentSpeed = 1;
     StopAll();
 }

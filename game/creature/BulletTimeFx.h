@@ -25,7 +25,8 @@ public:
     void StartBulletTime();
     void StopBulletTime();
 
-    void Awake() override;
+    // Stopped once every system has had its own start-up (play on awake included).
+    void Start() override;
 
 private:
     void PlayAll();

@@ -78,6 +78,7 @@ void Eatable::Catch() {
     Catched = true;
     OnCatched.Invoke();
     if (auto* aligned = GetComponent<AlignedEatableSpecial>()) aligned->SetCatched();
+    toolkit::FX::TryPlayInstance(catchFx.get(), &gameObject(), transform().parent());
     if (animator) animator->SetTrigger("Catch");
 }
 
@@ -90,6 +91,8 @@ void Eatable::Eat() {
 void Eatable::Destroy() {
     OnDestroy.Invoke();
     destroyed = true;
+    // Under the item's parent, not the item: the effect outlives the item it shows going.
+    toolkit::FX::TryPlayInstance(destroyFx.get(), &gameObject(), transform().parent());
     // A second call tells the listeners again but must not remove the object twice.
     if (removalStarted_) return;
     removalStarted_ = true;

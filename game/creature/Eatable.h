@@ -10,6 +10,7 @@
 #include "engine/physics/Rigidbody.h"
 #include "engine/reflect/Reflect.h"
 #include "game/creature/EatableType.h"
+#include "toolkit/fx/FX.h"
 #include "toolkit/pooling/PooledObjectListener.h"
 
 namespace game {
@@ -21,12 +22,14 @@ class RailElem;
 // Anything in a zone the tongue can catch: food, bad items, coins, the final wall's pieces.
 // Created without physics; its zone wakes it (`SetActive`) once the tongue could reach it.
 class Eatable : public engine::Behaviour, public toolkit::PooledObjectListener {
-    GOBBLER_OBJECT(Eatable, engine::Behaviour, collider, animator, catchGroup, alignToRail, initVelocity, kinematic,
-                   destroyed)
+    GOBBLER_OBJECT(Eatable, engine::Behaviour, collider, catchFx, destroyFx, animator, catchGroup, alignToRail,
+                   initVelocity, kinematic, destroyed)
 public:
     static constexpr float kDestroyDelay = 0.1f;  // seconds of game time the item lingers once destroyed
 
     engine::Ref<engine::Collider> collider;  // off until the item is woken, off again once caught
+    engine::Ref<toolkit::FX> catchFx;
+    engine::Ref<toolkit::FX> destroyFx;      // eaten or not
     engine::Ref<engine::Animator> animator;  // optional; told "Catch"
     bool catchGroup = false;                 // catching it catches its chain of rail neighbours
     bool alignToRail = true;                 // a line rail leans it along its path

@@ -2,7 +2,7 @@
 
 namespace game {
 
-void PerfectVisu::Awake() {
+void PerfectVisu::Start() {
     if (system) system->Stop();
 }
 

@@ -15,7 +15,8 @@ public:
 
     void SetOn(bool value);
 
-    void Awake() override;
+    // Off once the system has had its own start-up (play on awake included).
+    void Start() override;
 };
 
 }  // namespace game

@@ -10,10 +10,24 @@
 #include "toolkit/random/RandomExtensions.h"
 
 namespace game {
+namespace {
+
+// Switched on along the whole way up to `top`. Read from the flags themselves: while the tree
+// wakes, its children are not yet marked active in the hierarchy.
+bool ActiveUpTo(const engine::Transform& spot, const engine::Transform& top) {
+    for (const engine::Transform* t = &spot; t && t != &top; t = t->parent()) {
+        if (!t->gameObject().activeSelf()) return false;
+    }
+    return true;
+}
+
+}  // namespace
 
 void ThowTargetTree::Awake() {
     camAnim = toolkit::FXCamAnimator::OfMainCamera();
-    for (TreeBranchRoot* root : gameObject().GetComponentsInChildren<TreeBranchRoot>()) firstRoots_.emplace_back(root);
+    for (TreeBranchRoot* root : gameObject().GetComponentsInChildren<TreeBranchRoot>(true)) {
+        if (ActiveUpTo(root->transform(), transform())) firstRoots_.emplace_back(root);
+    }
     if (flowerChancePerLevel.empty()) {
         engine::Log::Warning("ThowTargetTree '" + gameObject().name + "': no flowerChancePerLevel, no flower will grow",
                              this);

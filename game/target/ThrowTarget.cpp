@@ -20,6 +20,8 @@ void ThrowTarget::StartEnd() {
 }
 
 void ThrowTarget::Ended() {
+    // A looping end clip calls again: the target breaks, and spills its coins, only once.
+    if (Broken) return;
     Broken = true;
     onBreak.Invoke();
     toolkit::VibrationManager::Vibrate(toolkit::VibrationType::MEDIUM);

@@ -13,15 +13,15 @@
 namespace toolkit {
 
 // A one-shot effect template: particles, an optional animation and an optional camera reaction,
-// played as a pooled instance at a spawner. The template's DelayedDestroy, when it has one, gives
-// the instance back to its pool.
+// played as a pooled instance at a spawner. An instance stays until it is given back to its pool
+// or its parent goes.
 class FX : public engine::Behaviour {
     GOBBLER_OBJECT(FX, engine::Behaviour, animator, particlesArray, cameraTrigger, defaultSpawningCont, particles)
 public:
-    engine::Ref<engine::Animator> animator;                      // told "Play"
+    engine::Ref<engine::Animator> animator;  // told "Play"
     std::vector<engine::Ref<engine::ParticleSystem>> particlesArray;  // played and stopped together
-    std::string cameraTrigger;                                   // sent to the main camera's FXCamAnimator
-    engine::Ref<engine::GameObject> defaultSpawningCont;         // spot used when no spawner is given
+    std::string cameraTrigger;  // sent to the main camera's FXCamAnimator
+    engine::Ref<engine::GameObject> defaultSpawningCont;  // spot used when no spawner is given
     engine::Ref<engine::ParticleSystem> particles;
 
     // The way the game plays every effect: nothing for a missing template.

@@ -134,6 +134,27 @@ TEST_F(EatableTest, DelayedEatWaitsInGameTime) {
     EXPECT_TRUE(eatable->Eaten);
 }
 
+TEST_F(EatableTest, EffectsPlayBesideTheItemAndOutliveIt) {
+    World templates(World::Kind::Templates);
+    auto* pop = templates.CreateGameObject("Pop")->AddComponent<toolkit::FX>();
+    auto* puff = templates.CreateGameObject("Puff")->AddComponent<toolkit::FX>();
+    GameObject* zone = world.CreateGameObject("Zone");
+    Eatable* eatable = MakeEatable(world, &zone->transform());
+    eatable->transform().localPosition = {1, 0, 2};
+    eatable->catchFx.Reset(pop);
+    eatable->destroyFx.Reset(puff);
+
+    eatable->Catch();
+    eatable->Eat();
+    Run(0.2f);
+    std::vector<std::string> left;
+    for (Transform* child : zone->transform().children()) {
+        left.push_back(child->gameObject().name);
+        EXPECT_EQ(child->position(), (Vector3{1, 0, 2}));
+    }
+    EXPECT_EQ(left, (std::vector<std::string>{"Pop", "Puff"}));
+}
+
 TEST_F(EatableTest, SetIndexKeepsOneIndexComponent) {
     Eatable* eatable = MakeEatable(world);
     eatable->SetIndex(2);

@@ -1,6 +1,7 @@
 #pragma once
 #include <gtest/gtest.h>
 
+#include <map>
 #include <string>
 #include <string_view>
 
@@ -16,6 +17,7 @@
 #include "game/creature/RailElem.h"
 #include "game/target/Throwed.h"
 #include "toolkit/haptics/VibrationManager.h"
+#include "toolkit/pooling/PooledObject.h"
 #include "toolkit/pooling/PoolsManager.h"
 
 namespace targettest {
@@ -55,6 +57,25 @@ protected:
         engine::GameObject* copy = world.Instantiate(*db.LoadPrefab(prefab), &level->transform());
         copy->transform().localPosition = position;
         return copy->GetComponent<T>();
+    }
+
+    // A copy of a fixture template inside a pooled spot, taken from the pool the way a zone is
+    // taken with the target it holds.
+    template <class T>
+    T* TakeInPooledSpot(std::string_view prefab, engine::Vector3 position = {}) {
+        engine::GameObject*& spot = spots_[std::string(prefab)];
+        if (!spot) {
+            spot = world.CreateGameObject("Spot");
+            spot->SetActive(false);
+            spot->AddComponent<toolkit::PooledObject>();
+            world.Instantiate(*db.LoadPrefab(prefab), &spot->transform());
+        }
+        engine::GameObject* copy = toolkit::PoolsManager::InstantiatePrefab(spot, &level->transform(), position,
+                                                                            engine::Quaternion::identity(), true);
+        return copy->GetComponentInChildren<T>();
+    }
+    static void ReleaseSpotOf(engine::Component& c) {
+        toolkit::PoolsManager::ReleaseObject(&c.transform().parent()->gameObject());
     }
 
     // A throw from the pool, sent off by `spawner` the way the creature sends each one.
@@ -113,6 +134,9 @@ protected:
     toolkit::PoolsManager* pools = nullptr;
     game::CoreDef coreDef;
     engine::GameObject* level = nullptr;
+
+private:
+    std::map<std::string, engine::GameObject*> spots_;
 };
 
 }  // namespace targettest

@@ -4,6 +4,7 @@
 #include <cmath>
 #include <vector>
 
+#include "engine/core/Log.h"
 #include "engine/render/Camera.h"
 #include "game/target/ThowTargetTree.h"
 #include "tests/game/target/TargetScene.h"
@@ -212,19 +213,30 @@ TEST_F(TreeTest, SpawnMaxGrowsEveryOpenSpotAndBlossoms) {
     for (const auto& flower : tree->Flowers) EXPECT_TRUE(flower->anim->IsInState("Opened"));
 }
 
-TEST_F(TreeTest, ATreeTakenAgainFromThePoolIsBareAgain) {
+TEST_F(TreeTest, ATreeWithBrokenDataSaysSoAndGoesOn) {
     auto* prefab = db.LoadPrefab("prefabs/Tree")->GetComponent<ThowTargetTree>();
-    auto take = [&] {
-        return toolkit::PoolsManager::InstantiatePrefab(prefab, &level->transform(), {},
-                                                        engine::Quaternion::identity(), true);
-    };
+    prefab->flowerChancePerLevel.clear();
+    prefab->branchPrefab.Reset();
+    engine::LogCapture log;
+    ThowTargetTree* tree = Tree();
+    EXPECT_TRUE(log.Contains("ThowTargetTree 'Tree': no flowerChancePerLevel, no flower will grow"));
+    Hits(*tree, 2);
+    EXPECT_TRUE(log.Contains("ThowTargetTree 'Tree': no template to grow"));
+    EXPECT_EQ(tree->branchRoots.size(), 1u);
+    tree->StartEnd();
+    EXPECT_TRUE(tree->Flowers.empty());
+    EXPECT_TRUE(Pieces(*tree).empty());
+}
+
+TEST_F(TreeTest, ATreeTakenAgainFromThePoolIsBareAgain) {
+    auto take = [&] { return TakeInPooledSpot<ThowTargetTree>("prefabs/Tree"); };
     ThowTargetTree* tree = take();
     const std::vector<engine::Ref<TreeBranchRoot>> firstSpots = tree->branchRoots;
     tree->flowerChancePerLevel = {1};
     tree->Init(3);
     Hits(*tree, 3);
     tree->StartEnd();
-    toolkit::PoolsManager::ReleaseObject(&tree->gameObject());
+    ReleaseSpotOf(*tree);
 
     ThowTargetTree* again = take();
     ASSERT_EQ(again, tree);

@@ -13,11 +13,7 @@ namespace {
 class ThrowTargetTest : public TargetScene {
 protected:
     // The chest 5 units ahead: a throw reaches it 22 or 23 frames after it leaves.
-    game::ThrowTarget* PooledChest() {
-        auto* prefab = db.LoadPrefab("prefabs/Chest")->GetComponent<game::ThrowTarget>();
-        return toolkit::PoolsManager::InstantiatePrefab(prefab, &level->transform(), {0, 0, 5},
-                                                        engine::Quaternion::identity(), true);
-    }
+    game::ThrowTarget* PooledChest() { return TakeInPooledSpot<game::ThrowTarget>("prefabs/Chest", {0, 0, 5}); }
 };
 
 TEST_F(ThrowTargetTest, EveryThrowThatReachesItCountsOnceAndGoesBackToItsPool) {
@@ -78,6 +74,7 @@ TEST_F(ThrowTargetTest, TheEndAnimationBreaksItOnceAndHitsBeforeTheBreakStillCou
     EXPECT_EQ(hitsAtBreak, 2);
     EXPECT_TRUE(log.Contains("Vibrate MEDIUM"));
     Frames(60);
+    chest->Ended();  // as a looping end clip would
     EXPECT_EQ(breaks, 1);
 }
 
@@ -93,7 +90,7 @@ TEST_F(ThrowTargetTest, AChestTakenAgainFromThePoolStartsWhole) {
     ASSERT_TRUE(chest->Broken);
     ASSERT_EQ(breaks, 1);
 
-    toolkit::PoolsManager::ReleaseObject(&chest->gameObject());
+    ReleaseSpotOf(*chest);
     game::ThrowTarget* again = PooledChest();
     ASSERT_EQ(again, chest);
     EXPECT_FALSE(again->Broken);
