@@ -51,7 +51,15 @@ std::string Join(const std::string& base, const std::string& member) {
     return base.empty() ? member : base + "." + member;
 }
 
-const std::set<std::string> kObjectMembers = {"name", "active", "layer", "tag", "transform", "components", "children"};
+const std::set<std::string> kObjectMembers = {"name",      "active",   "layer",    "tag",
+                                              "transform", "components", "children", kPrefabScopeMember};
+
+// The object at "Child/Grandchild" below `root`, or `root` itself for an empty path.
+GameObject* FindUnder(GameObject& root, std::string_view inner) {
+    if (inner.empty()) return &root;
+    Transform* found = root.transform().Find(inner);
+    return found ? &found->gameObject() : nullptr;
+}
 
 // Builds object trees from JSON into the template world in two passes: first every object and
 // component, then the fields, so that "#Child" references can reach anything in the file.
@@ -59,8 +67,10 @@ class TreeBuilder {
 public:
     TreeBuilder(AssetDatabase& db, std::string display) : db_(db), display_(std::move(display)) {}
 
-    GameObject* Build(const json& node, Transform* parent, const std::string& path, const std::string& fallbackName) {
+    GameObject* Build(const json& node, Transform* parent, const std::string& path, const std::string& fallbackName,
+                      GameObject* scope = nullptr) {
         GameObject* go = db_.templates().CreateGameObject(node.value("name", fallbackName), parent);
+        if (node.contains(kPrefabScopeMember)) scope = go;
         for (const auto& [key, value] : node.items()) {
             if (!kObjectMembers.count(key)) Error(Join(path, key), "unknown field");
         }
@@ -92,7 +102,9 @@ public:
             if (!it->is_array()) {
                 Error(Join(path, "components"), "expected an array");
             } else {
-                for (size_t i = 0; i < it->size(); ++i) AddComponent(*go, (*it)[i], Join(path, "components[" + std::to_string(i) + "]"));
+                for (size_t i = 0; i < it->size(); ++i) {
+                    AddComponent(*go, (*it)[i], Join(path, "components[" + std::to_string(i) + "]"), scope);
+                }
             }
         }
         if (auto it = node.find("children"); it != node.end()) {
@@ -105,7 +117,7 @@ public:
                         Error(childPath, "expected an object");
                         continue;
                     }
-                    Build((*it)[i], &go->transform(), childPath, "GameObject");
+                    Build((*it)[i], &go->transform(), childPath, "GameObject", scope);
                 }
             }
         }
@@ -117,7 +129,12 @@ public:
         for (const Pending& p : pending_) {
             JsonFieldReader reader(
                 *p.node, p.path, [this](const std::string& path, const std::string& message) { Error(path, message); },
-                [&](const std::string& text, std::string& error) { return Resolve(text, findInFile, error); });
+                [&](const std::string& text, std::string& error) {
+                    if (p.scope && text.rfind('#', 0) == 0) {
+                        if (GameObject* found = FindUnder(*p.scope, std::string_view(text).substr(1))) return static_cast<Object*>(found);
+                    }
+                    return Resolve(text, findInFile, error);
+                });
             reader.IgnoreMembers({"type"});
             p.component->VisitFields(reader);
             reader.ReportUnknownMembers();
@@ -165,6 +182,7 @@ private:
         Component* component;
         const json* node;
         std::string path;
+        GameObject* scope;  // the nested prefab the component came from, if any
     };
 
     void ReadTransform(const json& node, Transform& t, const std::string& path) {
@@ -189,7 +207,7 @@ private:
         }
     }
 
-    void AddComponent(GameObject& go, const json& node, const std::string& path) {
+    void AddComponent(GameObject& go, const json& node, const std::string& path, GameObject* scope) {
         if (!node.is_object() || !node.contains("type") || !node["type"].is_string()) {
             Error(path, "expected a component {\"type\": ...}");
             return;
@@ -201,7 +219,7 @@ private:
             return;
         }
         Component* component = go.AddComponent(type);
-        if (component) pending_.push_back({component, &node, path});
+        if (component) pending_.push_back({component, &node, path, scope});
     }
 
     AssetDatabase& db_;
@@ -396,11 +414,7 @@ bool AssetDatabase::LoadJson(const std::string& path, const std::string& file, E
     // The root exists before its fields are read, so prefabs that refer to each other resolve.
     entry.prefab = builder.Build(tree, nullptr, "", Stem(path));
     GameObject* root = entry.prefab;
-    builder.ReadFields([root](std::string_view inner) -> GameObject* {
-        if (inner.empty()) return root;
-        Transform* found = root->transform().Find(inner);
-        return found ? &found->gameObject() : nullptr;
-    });
+    builder.ReadFields([root](std::string_view inner) { return FindUnder(*root, inner); });
     return true;
 }
 

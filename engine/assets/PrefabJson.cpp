@@ -81,8 +81,11 @@ json ExpandPrefabBases(const json& tree, const std::function<json(const std::str
     if (auto it = tree.find("children"); it != tree.end() && it->is_array()) {
         json children = json::array();
         for (const json& child : *it) {
-            children.push_back(ExpandPrefabBases(child, loadBase, error));
+            json expandedChild = ExpandPrefabBases(child, loadBase, error);
             if (!error.empty()) return json();
+            // A nested prefab keeps its own "#Child" references: they resolve inside it first.
+            if (child.is_object() && child.contains("base")) expandedChild[kPrefabScopeMember] = true;
+            children.push_back(std::move(expandedChild));
         }
         expanded["children"] = std::move(children);
     }

@@ -25,6 +25,8 @@ public:
     template <class T>
     T* GetComponentInChildren(bool includeInactive = false) const;
     template <class T>
+    std::vector<T*> GetComponentsInChildren(bool includeInactive = false) const;
+    template <class T>
     T* GetComponentInParent(bool includeInactive = false) const;
 
     const char* TypeName() const override { return "Component"; }

@@ -84,28 +84,36 @@ GameObject* World::CreateGameObject(std::string name, Transform* parent) {
 // ---- activation ----------------------------------------------------------------------------
 
 void World::RefreshActive(GameObject& go, bool parentActive) {
-    const bool active = go.activeSelf_ && parentActive;
-    if (active == go.activeInHierarchy_ || go.destroying_) return;
-    go.activeInHierarchy_ = active;
-    if (kind_ == Kind::Scene) {
-        if (active) {
-            for (size_t i = 0; i < go.components_.size() && go.activeInHierarchy_; ++i) {
-                ActivateComponent(*go.components_[i]);
+    // Flags first for the whole subtree, callbacks after: a parent's Awake already sees its children
+    // active, as scripts expect when they look themselves up in their children.
+    std::vector<Ref<GameObject>> changed;
+    MarkActivity(go, parentActive, changed);
+    if (kind_ != Kind::Scene) return;
+    for (const Ref<GameObject>& ref : changed) {
+        GameObject* node = ref.get();
+        if (!node || node->destroying_) continue;
+        // Callbacks may have flipped it again since; act on what it is now.
+        if (node->activeInHierarchy_) {
+            for (size_t i = 0; i < node->components_.size() && node->activeInHierarchy_; ++i) {
+                ActivateComponent(*node->components_[i]);
             }
         } else {
-            for (size_t i = 0; i < go.components_.size(); ++i) {
-                if (Behaviour* b = go.components_[i]->behaviour_) {
+            for (size_t i = 0; i < node->components_.size(); ++i) {
+                if (Behaviour* b = node->components_[i]->behaviour_) {
                     DeactivateBehaviour(*b);
                     routines_.StopAll(b);
                 }
             }
         }
     }
-    // Callbacks may have re-parented children; walk a snapshot and skip those that left.
-    const std::vector<Transform*> children = go.transform_->children_;
-    for (Transform* child : children) {
-        if (child->parent_ == go.transform_) RefreshActive(child->gameObject(), go.activeInHierarchy_);
-    }
+}
+
+void World::MarkActivity(GameObject& go, bool parentActive, std::vector<Ref<GameObject>>& changed) {
+    const bool active = go.activeSelf_ && parentActive;
+    if (active == go.activeInHierarchy_ || go.destroying_) return;
+    go.activeInHierarchy_ = active;
+    changed.emplace_back(&go);
+    for (Transform* child : go.transform_->children_) MarkActivity(child->gameObject(), active, changed);
 }
 
 void World::ActivateComponent(Component& component) {

@@ -131,6 +131,7 @@ private:
 
     void AddSystem(std::type_index type, std::unique_ptr<WorldSystem> system);
     void RefreshActive(GameObject& go, bool parentActive);
+    void MarkActivity(GameObject& go, bool parentActive, std::vector<Ref<GameObject>>& changed);
     void ActivateComponent(Component& component);
     void DeactivateBehaviour(Behaviour& behaviour);
     void QueueStart(Behaviour& behaviour);

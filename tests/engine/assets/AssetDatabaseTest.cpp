@@ -160,6 +160,16 @@ TEST_F(AssetDatabaseTest, PrefabVariantsMergeComponentsAndChildrenByName) {
     EXPECT_FALSE(base->transform().Find("Arm/Tip")->gameObject().activeSelf());
 }
 
+TEST_F(AssetDatabaseTest, ANestedPrefabKeepsItsOwnReferences) {
+    GameObject* tree = db.LoadPrefab("prefabs/Tree2");
+    ASSERT_NE(tree, nullptr);
+    EXPECT_TRUE(db.errors().empty()) << db.errors().front();
+    Transform* branch = tree->transform().Find("Branch");
+    ASSERT_NE(branch, nullptr);
+    // "#Egg" inside the nested prefab is its own egg, not the outer file's.
+    EXPECT_EQ(branch->gameObject().GetComponent<Spinner2>()->pivot.get(), branch->Find("Egg"));
+}
+
 TEST_F(AssetDatabaseTest, SceneObjectsReferToEachOtherAfterLoading) {
     World world;
     auto roots = db.LoadScene("scenes/Two", world);

@@ -263,6 +263,24 @@ TEST_F(WorldTest, ActivationFollowsTheHierarchy) {
     EXPECT_NE(parent->GetComponentInChildren<TraceBehaviour>(true), nullptr);
 }
 
+TEST_F(WorldTest, AParentsAwakeSeesItsChildrenActive) {
+    struct LooksDown : Behaviour {
+        size_t found = 99;
+        void Awake() override { found = GetComponentsInChildren<TraceBehaviour>().size(); }
+    };
+    GameObject* original = world.CreateGameObject("Root");
+    original->SetActive(false);
+    Traced(world.CreateGameObject("Child", &original->transform()), "child");
+    GameObject* parent = world.CreateGameObject("Parent");
+    parent->SetActive(false);
+    original->transform().SetParent(&parent->transform());
+    original->SetActive(true);
+    auto* looker = original->AddComponent<LooksDown>();
+    EXPECT_EQ(looker->found, 99u);  // not awake while the parent is inactive
+    parent->SetActive(true);
+    EXPECT_EQ(looker->found, 1u);
+}
+
 TEST_F(WorldTest, DeferredDestroyNullsHandlesAtTheEndOfTheFrame) {
     Time::fixedDeltaTime = 1;
     GameObject* go = world.CreateGameObject("A");
