@@ -93,7 +93,9 @@ struct Scene {
 
     int AwakeEatables() const {
         int awake = 0;
-        for (auto* e : core->instanceCont->gameObject().GetComponentsInChildren<game::Eatable>()) awake += e->Body ? 1 : 0;
+        for (auto* e : core->instanceCont->gameObject().GetComponentsInChildren<game::Eatable>()) {
+            if (e->Body) ++awake;
+        }
         return awake;
     }
 };

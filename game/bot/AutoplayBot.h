@@ -9,10 +9,9 @@
 #include "engine/reflect/Reflect.h"
 #include "game/core/AppController.h"
 #include "game/core/CoreController.h"
+#include "game/creature/Eatable.h"
 
 namespace game {
-
-class Eatable;
 
 // Plays with one finger, like a patient player: taps the start hint, shoots when a good item is
 // about to cross the tongue's line within reach and no bad item will cross it during the shot,
@@ -45,6 +44,7 @@ public:
 
 private:
     struct Seen {
+        engine::Ref<Eatable> eatable;
         engine::Vector3 position;
         engine::Vector3 velocity;
     };
@@ -62,8 +62,6 @@ private:
     void TrackEatables();
     void PlayShot();
     bool ShotInDanger(float length) const;
-    bool Crosses(const Seen& s, float dzMin, float dzMax, float halfWidth, float maxDy, float timeFrom,
-                 float timeTo) const;
     void LogEvent(const char* what) const;
 };
 

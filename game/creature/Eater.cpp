@@ -136,7 +136,8 @@ void Eater::SetRank(int32_t idx, const EaterRank& rank, int32_t visualIdx) {
 
 void Eater::SetVisualRank(int32_t visualIdx) {
     if (visualIdx < 0 || visualIdx >= static_cast<int32_t>(ranks.size())) {
-        engine::Log::Warning("Eater " + gameObject().name + " has no colour variant " + std::to_string(visualIdx), this);
+        engine::Log::Warning("Eater " + gameObject().name + " has no colour variant " + std::to_string(visualIdx),
+                             this);
         return;
     }
     engine::Material* material = ranks[static_cast<size_t>(visualIdx)].material.get();

@@ -51,8 +51,8 @@ engine::Routine Eater::JumpToRoutine(engine::Ref<Zone> zone) {
         engine::Vector3 position = engine::Vector3::LerpUnclamped(initPos, landing, moveZCurve.Evaluate(progress));
         position.y += moveYCurve.Evaluate(progress);
         t.SetPosition(position);
-        t.localRotation =
-            engine::Quaternion::Euler(engine::Vector3::LerpUnclamped({}, targetRotation, jumpRotationCurve.Evaluate(progress)));
+        const float turn = jumpRotationCurve.Evaluate(progress);
+        t.localRotation = engine::Quaternion::Euler(engine::Vector3::LerpUnclamped({}, targetRotation, turn));
         co_await engine::NextFixedStep();
         remaining -= engine::Time::fixedDeltaTime;
     }

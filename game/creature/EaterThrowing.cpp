@@ -52,7 +52,8 @@ void Eater::Throw() {
     SetTrigger("Eat");
     const int32_t stateBefore = CurrentStateIndex;
     if (coreDef) {
-        const auto& prefab = FeatureActive(Features::FEAT_NEW_ENVIRO) ? coreDef->throwedPrefabNew : coreDef->throwedPrefab;
+        const bool newEnviro = FeatureActive(Features::FEAT_NEW_ENVIRO);
+        const auto& prefab = newEnviro ? coreDef->throwedPrefabNew : coreDef->throwedPrefab;
         auto* clone = toolkit::PoolsManager::InstantiatePrefab(prefab, transform().parent());
         Throwed* throwed = clone ? clone->template GetComponent<Throwed>() : nullptr;
         if (throwed) {

@@ -29,7 +29,9 @@ void Tongue::BuildStates() {
 void Tongue::Setup(const TongueDef& tongueDef, WeaponDef* weapon) {
     def = tongueDef;
     weaponDef = weapon;
-    if (!weapon) engine::Log::Error("Tongue " + gameObject().name + " was given no weapon: it keeps its plain look", this);
+    if (!weapon) {
+        engine::Log::Error("Tongue " + gameObject().name + " was given no weapon: it keeps its plain look", this);
+    }
     engine::Material* ref = weapon ? weapon->refMat.get() : nullptr;
     material = ref ? std::make_unique<engine::Material>(*ref) : std::make_unique<engine::Material>();
     for (const auto& renderer : renderers) {
@@ -82,7 +84,8 @@ void Tongue::SetLength(float length) {
 void Tongue::UpdateColor(float len) {
     if (!weaponDef) return;
     if (OnFire) {
-        fireColorState = engine::Mathf::Repeat(fireColorState + weaponDef->fireColorSpeed * engine::Time::deltaTime, 1.0f);
+        const float step = weaponDef->fireColorSpeed * engine::Time::deltaTime;
+        fireColorState = engine::Mathf::Repeat(fireColorState + step, 1.0f);
         if (fireColorState >= 1.0f) fireColorState = 0;
         SetColor(weaponDef->fireColorGradiant.Evaluate(fireColorState));
         return;

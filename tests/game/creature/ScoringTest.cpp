@@ -31,7 +31,8 @@ protected:
 
 TEST_F(ScoringTest, EveryPointIsMultipliedByTheLevelNumberButTheGaugeGetsTheBaseValue) {
     std::vector<std::tuple<int, engine::Transform*, bool>> scored;
-    core->onScore.AddListener([&](int points, engine::Transform* t, bool special) { scored.emplace_back(points, t, special); });
+    core->onScore.AddListener(
+        [&](int points, engine::Transform* t, bool special) { scored.emplace_back(points, t, special); });
     for (int levelIdx : {0, 4}) {
         Play(kPerfect);
         core->LevelIdx = levelIdx;
@@ -77,7 +78,8 @@ TEST_F(ScoringTest, ACoinRaisesTheCurrencyEventAndCountsOff) {
     ASSERT_NE(coin, nullptr);
     const int remaining = core->RemainingToEat;
     std::vector<std::tuple<int, engine::Transform*, bool>> coins;
-    core->onEatCurrency.AddListener([&](int n, engine::Transform* t, bool special) { coins.emplace_back(n, t, special); });
+    core->onEatCurrency.AddListener(
+        [&](int n, engine::Transform* t, bool special) { coins.emplace_back(n, t, special); });
     coin->Eat();
     EXPECT_EQ(coins, (std::vector<std::tuple<int, engine::Transform*, bool>>{{1, &coin->transform(), false}}));
     EXPECT_EQ(core->Score, 0);

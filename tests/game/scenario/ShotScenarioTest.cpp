@@ -242,7 +242,8 @@ TEST_F(ShotScenarioTest, NearMissesAreReportedOncePerGroupWhenTheTongueTurnsBack
     EXPECT_EQ(core->CurrentLevelStats.nearMissCount, 2);
     EXPECT_TRUE(Started());
     // Gone once their destroy delay has passed.
-    EXPECT_TRUE(std::none_of(bad.begin(), bad.end(), [](const auto& e) { return e && e->gameObject().activeInHierarchy(); }));
+    EXPECT_TRUE(std::none_of(bad.begin(), bad.end(),
+                             [](const auto& e) { return e && e->gameObject().activeInHierarchy(); }));
 }
 
 }  // namespace
