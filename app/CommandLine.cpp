@@ -28,6 +28,7 @@ const char* Usage() {
            "  --dt S                real seconds per headless frame (default 1/60)\n"
            "  --autoplay            let a bot touch the screen\n"
            "  --seed S              seed the level generator\n"
+           "  --level N             start on level N (1 = first; rewrites the saved level)\n"
            "  --data-dir D          keep the saved record and preferences in D\n"
            "  --dev                 development mode\n"
            "  --scene NAME          play assets/scenes/NAME.json (default Game)\n"
@@ -79,6 +80,14 @@ std::optional<CommandLine> ParseCommandLine(const std::vector<std::string>& args
                 return std::nullopt;
             }
             cl.seed = seed;
+        } else if (arg == "--level") {
+            if (!value(text)) return std::nullopt;
+            int32_t level = 0;
+            if (!ParseNumber(text, level) || level < 1) {
+                error = "--level expects a level number from 1, got \"" + text + "\"";
+                return std::nullopt;
+            }
+            cl.level = level;
         } else if (arg == "--data-dir") {
             if (!value(cl.dataDir)) return std::nullopt;
         } else if (arg == "--scene") {

@@ -15,6 +15,7 @@ struct CommandLine {
     int64_t frames = -1;  // -1: until quit
     float dt = 1.0f / 60.0f;
     std::optional<uint64_t> seed;
+    std::optional<int32_t> level;  // 1-based level to start on
     std::string dataDir;
     std::string scene = "Game";
     std::string screenshot;

@@ -10,6 +10,7 @@
 #include "engine/platform/Application.h"
 #include "engine/platform/LaunchOptions.h"
 #include "engine/platform/PlayerPrefs.h"
+#include "game/core/AppController.h"
 #ifdef GOBBLER_HAS_FRONTEND
 #include "engine/audio/openal/OpenALAudioBackend.h"
 #include "engine/platform/sdl/Frontend.h"
@@ -76,6 +77,9 @@ int main(int argc, char** argv) {
 #endif
     engine::World world;
     if (!LoadScene(world, cl.scene)) return 1;
+    if (cl.level) {
+        if (auto* app = world.FindObjectOfType<game::AppController>()) app->DebugSetLevel(*cl.level - 1);
+    }
 
     int status = 0;
     if (cl.headless) {

@@ -36,6 +36,8 @@ void DebugGui::Draw(World& world) {
 void DebugGui::DrawInspector(World& world) {
     // Selection by id, so a destroyed object simply drops out of the inspector.
     selected = nullptr;
+    // Tree above, inspector below: both fit a portrait window side by side with the game.
+    ImGui::SetNextWindowPos(ImVec2(10, 10), ImGuiCond_FirstUseEver);
     ImGui::SetNextWindowSize(ImVec2(320, 420), ImGuiCond_FirstUseEver);
     if (ImGui::Begin("Scene")) {
         for (GameObject* root : world.RootObjects()) DrawTree(*root);
@@ -68,6 +70,7 @@ void DebugGui::DrawTree(GameObject& go) {
 
 void DebugGui::DrawSelection() {
     GameObject& go = *selected;
+    ImGui::SetNextWindowPos(ImVec2(10, 440), ImGuiCond_FirstUseEver);
     ImGui::SetNextWindowSize(ImVec2(320, 480), ImGuiCond_FirstUseEver);
     if (ImGui::Begin("Inspector")) {
         bool active = go.activeSelf();
@@ -80,7 +83,7 @@ void DebugGui::DrawSelection() {
                     bool enabled = b->enabled();
                     if (ImGui::Checkbox("enabled", &enabled)) b->SetEnabled(enabled);
                 }
-                ImGuiFieldEditor editor;
+                ImGuiFieldEditor editor("enabled");
                 component->VisitFields(editor);
             }
             ImGui::PopID();

@@ -14,7 +14,7 @@ const char* ImGuiFieldEditor::Label(const char* name) {
 }
 
 void ImGuiFieldEditor::Value(const char* name, bool& v) {
-    if (hidden_) return; changed_ |= ImGui::Checkbox(Label(name), &v); }
+    if (hidden_ || (depth_ == 0 && name && name == shownElsewhere_)) return; changed_ |= ImGui::Checkbox(Label(name), &v); }
 
 void ImGuiFieldEditor::Value(const char* name, int32_t& v) {
     if (hidden_) return; changed_ |= ImGui::DragInt(Label(name), &v); }
@@ -90,16 +90,22 @@ void ImGuiFieldEditor::Reference(const char* name, RefField& ref) {
 }
 
 bool ImGuiFieldEditor::BeginObject(const char* name) {
-    return !hidden_ && ImGui::TreeNodeEx(Label(name), ImGuiTreeNodeFlags_DefaultOpen);
+    if (hidden_ || !ImGui::TreeNodeEx(Label(name), ImGuiTreeNodeFlags_DefaultOpen)) return false;
+    ++depth_;
+    return true;
 }
 
-void ImGuiFieldEditor::EndObject() { ImGui::TreePop(); }
+void ImGuiFieldEditor::EndObject() {
+    --depth_;
+    ImGui::TreePop();
+}
 
 size_t ImGuiFieldEditor::BeginArray(const char* name, size_t currentSize) {
     const std::string title = std::string(Label(name)) + " (" + std::to_string(currentSize) + ")";
     const bool open = !hidden_ && ImGui::TreeNode(title.c_str());
     openArrays_.push_back(open);
     elementIndex_.push_back(0);
+    ++depth_;
     // The elements of a closed array are still visited (the count must stay), but draw nothing.
     if (!open) ++hidden_;
     return currentSize;
@@ -115,6 +121,7 @@ void ImGuiFieldEditor::EndElement() {
 }
 
 void ImGuiFieldEditor::EndArray() {
+    --depth_;
     if (openArrays_.back()) {
         ImGui::TreePop();
     } else {

@@ -7,6 +7,11 @@ namespace engine::debug {
 // field lists that load assets serve the inspector. Needs an ImGui frame in progress.
 class ImGuiFieldEditor final : public FieldVisitor {
 public:
+    ImGuiFieldEditor() = default;
+    // `shownElsewhere`: a top-level field the caller draws itself (a behaviour's "enabled" switch must
+    // go through SetEnabled so OnEnable/OnDisable run).
+    explicit ImGuiFieldEditor(std::string shownElsewhere) : shownElsewhere_(std::move(shownElsewhere)) {}
+
     bool changed() const { return changed_; }
 
     void Value(const char* name, bool& v) override;
@@ -35,6 +40,8 @@ private:
     // ImGui needs a label per widget; array elements are labelled by index.
     const char* Label(const char* name);
 
+    std::string shownElsewhere_;
+    int depth_ = 0;  // nested records and arrays entered
     bool changed_ = false;
     int hidden_ = 0;  // inside this many closed arrays
     std::vector<bool> openArrays_;

@@ -8,7 +8,6 @@
 #include "engine/core/GameObject.h"
 #include "engine/core/Log.h"
 #include "engine/core/Time.h"
-#include "engine/platform/Input.h"
 #include "engine/platform/LaunchOptions.h"
 #include "game/core/Level.h"
 #include "game/core/Zone.h"
@@ -120,10 +119,15 @@ void AutoplayBot::Update() {
     }
     Zone* next = core->NextZone.get();
     if (next && next->throwTarget) {
-        // The creature throws for as long as the finger stays down.
-        if (!pressed_) {
+        // The creature throws for as long as the finger stays down; a press only counts while
+        // it is idle, so a press made during the landing is lifted and made again.
+        Eater* eater = core->CurrentEater.get();
+        if (!eater || eater->RemainingToThrow <= 0) return;
+        if (!pressed_ && eater->Idle()) {
             Press();
             throwing_ = true;
+        } else if (pressed_ && !eater->isThrowing && eater->Idle()) {
+            Release();
         }
         return;
     }
@@ -168,12 +172,6 @@ void AutoplayBot::PlayShot() {
         }
         return;
     }
-    if (engine::Time::frameCount % 120 == 0) {
-        ShotFrame f; FrameOf(*core, f);
-        std::string s = "DBG frame idle " + std::to_string(eater->Idle()) + std::to_string(tongue->Idle()) + " root " + std::to_string(f.root.x) + "," + std::to_string(f.root.y) + "," + std::to_string(f.root.z) + " fwd " + std::to_string(f.forward.z) + " len " + std::to_string(tongue->Length()) + " out " + std::to_string(tongue->stateMachine.CurrentState() == &tongue->ROLL_OUT) + " in " + std::to_string(tongue->stateMachine.CurrentState() == &tongue->ROLL_IN) + " pressed " + std::to_string(pressed_) + " held " + std::to_string(engine::Input::pointerHeld()) + " next " + (core->NextZone ? core->NextZone->gameObject().name : std::string("none"));
-        for (auto& e : seen_) { auto p = f.Local(e.second.position); s += " [" + std::to_string(e.second.eatable->IsGood()) + " " + std::to_string(p.x) + "," + std::to_string(p.y) + "," + std::to_string(p.z) + "]"; }
-        engine::Log::Info(s);
-    }
     if (!eater->Idle() || !tongue->Idle()) {
         lastShotTime_ = std::max(lastShotTime_, now - patience * 0.5f);
         return;
@@ -184,7 +182,6 @@ void AutoplayBot::PlayShot() {
     shotLength_ = length;
     lastShotTime_ = now;
     shots += 1;
-    engine::Log::Info("DBG shot len " + std::to_string(length) + " zone " + std::to_string(core->currentZoneIdx) + " remaining " + std::to_string(core->RemainingToEat) + " blind " + std::to_string(blind) + " t " + std::to_string(now));
     Press();
 }
 
