@@ -1,5 +1,7 @@
 #include "engine/platform/PlayerPrefs.h"
 
+#include "engine/platform/AtomicFile.h"
+
 #include <unistd.h>
 
 #include <charconv>
@@ -116,27 +118,10 @@ PrefsState& State() {
     return state;
 }
 
-// A crash or a full disk mid-write leaves the previous file whole: the new text goes to a temporary
-// file beside it, reaches the disk, and only then replaces it.
 bool WriteAtomically(const fs::path& file, const std::string& text) {
-    const fs::path temporary = file.string() + ".tmp";
     std::string failure;
-    if (std::FILE* out = std::fopen(temporary.c_str(), "wb")) {
-        const bool written = std::fwrite(text.data(), 1, text.size(), out) == text.size() &&
-                             std::fflush(out) == 0 && fsync(fileno(out)) == 0;
-        if (!written) failure = std::strerror(errno);
-        if (std::fclose(out) != 0 && failure.empty()) failure = std::strerror(errno);
-    } else {
-        failure = std::strerror(errno);
-    }
-    std::error_code error;
-    if (failure.empty()) {
-        fs::rename(temporary, file, error);
-        if (error) failure = error.message();
-    }
-    if (failure.empty()) return true;
+    if (WriteFileAtomically(file.string(), text, failure)) return true;
     Log::Error("PlayerPrefs: cannot save " + file.string() + ": " + failure);
-    fs::remove(temporary, error);
     return false;
 }
 

@@ -1,5 +1,7 @@
 #include "toolkit/persistence/PersitantDataUtils.h"
 
+#include "engine/platform/AtomicFile.h"
+
 #include <unistd.h>
 
 #include <cerrno>
@@ -41,28 +43,11 @@ std::string TimeStamp() {
     return text;
 }
 
-// A crash or a full disk mid-write leaves the previous file whole: the new text goes to a
-// temporary file beside it, reaches the disk, and only then takes the file's place.
 void WriteAtomically(const fs::path& file, const std::string& text) {
-    std::error_code error;
-    fs::create_directories(file.parent_path(), error);
-    const fs::path temporary = file.string() + ".tmp";
     std::string failure;
-    if (std::FILE* out = std::fopen(temporary.c_str(), "wb")) {
-        const bool written = std::fwrite(text.data(), 1, text.size(), out) == text.size() &&
-                             std::fflush(out) == 0 && fsync(fileno(out)) == 0;
-        if (!written) failure = std::strerror(errno);
-        if (std::fclose(out) != 0 && failure.empty()) failure = std::strerror(errno);
-    } else {
-        failure = std::strerror(errno);
+    if (!engine::WriteFileAtomically(file.string(), text, failure)) {
+        throw std::runtime_error("Cannot save " + file.string() + ": " + failure);
     }
-    if (failure.empty()) {
-        fs::rename(temporary, file, error);
-        if (error) failure = error.message();
-    }
-    if (failure.empty()) return;
-    fs::remove(temporary, error);
-    throw std::runtime_error("Cannot save " + file.string() + ": " + failure);
 }
 
 }  // namespace
