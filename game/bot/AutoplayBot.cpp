@@ -22,6 +22,7 @@ namespace {
 constexpr int kSamples = 12;        // points checked along each half of a shot
 constexpr float kTipMargin = 0.7f;  // the tongue goes this far past the item it wants
 constexpr float kBadRadius = 0.5f;  // how far past the tip a bad item still touches
+constexpr float kStuckReport = 20;  // real seconds without a shot before the bot says so
 
 struct ShotFrame {
     engine::Vector3 root;
@@ -178,9 +179,18 @@ void AutoplayBot::PlayShot() {
     }
     float length = 0;
     const bool blind = now - lastShotTime_ > patience;
+    // A full gauge is spent where waiting gets nowhere: on fire the bad items are no danger.
+    if (blind && core->FireReady() && !eater->OnFire) core->StartFire();
+    if (now - lastShotTime_ > kStuckReport && !stuckReported_) {
+        stuckReported_ = true;
+        Zone* next = core->NextZone.get();
+        engine::Log::Info("Bot: no safe shot for " + std::to_string(static_cast<int>(kStuckReport)) + " s at " +
+                          (next ? next->gameObject().name : std::string("the last zone")));
+    }
     if (!FindSafeShot(length, blind)) return;
     shotLength_ = length;
     lastShotTime_ = now;
+    stuckReported_ = false;
     shots += 1;
     Press();
 }
@@ -216,7 +226,7 @@ bool AutoplayBot::FindSafeShot(float& reachNeeded, bool blind) {
 
 bool AutoplayBot::ShotInDanger(float length) const {
     ShotFrame frame;
-    if (!FrameOf(*core, frame)) return false;
+    if (!FrameOf(*core, frame) || core->CurrentEater->OnFire) return false;
     const TongueDef& def = core->coreDef->tongueDef;
     const float outPerUnit = def.rollOutSpeed > 0 ? def.timeScale / def.rollOutSpeed : 0.0f;
     const float inPerUnit = def.rollInSpeed > 0 ? 1.0f / def.rollInSpeed : 0.0f;

@@ -56,6 +56,7 @@ private:
     float lastShotTime_ = 0;    // real time of the last shot or landing
     std::unordered_map<int32_t, Seen> seen_;  // per eatable id, for the velocity estimate
     bool summaryPrinted_ = false;
+    bool stuckReported_ = false;
 
     void Press();
     void Release();

@@ -3,6 +3,7 @@
 
 #include "engine/core/Ref.h"
 #include "engine/math/Prng.h"
+#include "engine/platform/LaunchOptions.h"
 #include "engine/math/Vector3.h"
 #include "engine/reflect/Reflect.h"
 #include "game/target/CurrencySpawner.h"
@@ -17,7 +18,7 @@ class TreeCurrencySpawner : public CurrencySpawner {
 public:
     engine::Ref<ThowTargetTree> tree;
     std::vector<engine::Vector3> spawnPositions;    // flower positions not used yet
-    engine::Prng rand = engine::Prng::FromClock();  // picks the flowers
+    engine::Prng rand = engine::LaunchOptions::Generator(3);  // picks the flowers
 
     void Init() override;
     engine::Vector3 GetNextSpawPosition() override;

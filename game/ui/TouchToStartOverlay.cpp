@@ -21,16 +21,21 @@ void TouchToStartOverlay::Start() {
         engine::Log::Error("TouchToStartOverlay needs an AppController with a CoreController", this);
         return;
     }
-    core->onGameEnded.AddListener(this, [this] { OnGameFinished(); });
-    core->onGameOver.AddListener(this, [this] { OnGameFinished(); });
+    core->onGameEnded.AddListener(this, [this] { OnGameFinished(true); });
+    core->onGameOver.AddListener(this, [this] { OnGameFinished(false); });
 }
 
-void TouchToStartOverlay::OnGameFinished() { returnAt = engine::Time::unscaledTime + returnDelay; }
+void TouchToStartOverlay::OnGameFinished(bool won) {
+    returnAt = engine::Time::unscaledTime + returnDelay;
+    returnAfterWin = won;
+}
 
 void TouchToStartOverlay::Update() {
     if (!app) return;
     if (returnAt >= 0 && engine::Time::unscaledTime >= returnAt) {
         returnAt = -1;
+        // What the level-end screen will do: a rank earned by the win takes effect now.
+        if (returnAfterWin) app->ApplyRankChange();
         app->Quit();
     }
     const bool waiting = Waiting();

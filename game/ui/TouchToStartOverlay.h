@@ -21,6 +21,7 @@ public:
 
     // Real time at which the finished game goes back to the menu; negative while none is due.
     float returnAt = -1;
+    bool returnAfterWin = false;
 
     void Start() override;
     void Update() override;
@@ -28,7 +29,7 @@ public:
 private:
     CoreController* Core() const;
     bool Waiting() const;
-    void OnGameFinished();
+    void OnGameFinished(bool won);
 };
 
 }  // namespace game

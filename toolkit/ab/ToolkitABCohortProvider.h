@@ -6,6 +6,7 @@
 
 #include "engine/core/Ref.h"
 #include "engine/math/Prng.h"
+#include "engine/platform/LaunchOptions.h"
 #include "toolkit/ab/ABCohortsDef.h"
 #include "toolkit/ab/IABCohortProvider.h"
 
@@ -25,7 +26,7 @@ public:
     GetSavedCohort getSavedCohortDelegate;
     SaveCohort saveCohortDelegate;
     std::optional<std::string> currentCohort;  // absent until known
-    engine::Prng random = engine::Prng::FromClock();
+    engine::Prng random = engine::LaunchOptions::Generator(1);
 
     void Setup(GetSavedCohort getSaved, SaveCohort save);
 

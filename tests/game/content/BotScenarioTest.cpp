@@ -11,9 +11,11 @@
 #include "engine/platform/Application.h"
 #include "engine/platform/Input.h"
 #include "engine/platform/LaunchOptions.h"
+#include "engine/math/Random.h"
 #include "engine/platform/PlatformTestSupport.h"
 #include "game/bot/AutoplayBot.h"
 #include "game/meta/SavedDataTUCategory.h"
+#include "toolkit/ab/ToolkitABCohortProvider.h"
 
 namespace {
 
@@ -27,11 +29,15 @@ protected:
         engine::Application::SetPersistentDataPath(dir.path().string());
         engine::Input::Reset();
         engine::LaunchOptions::autoplay = true;
+        // One level sequence and one draw of the shared random source: the same game every run.
+        engine::LaunchOptions::seed = 1;
+        engine::Random::InitState(1);
         db.SetRoot(GOBBLER_ASSETS_DIR);
         db.Clear();
     }
     void TearDown() override {
         engine::LaunchOptions::autoplay = false;
+        engine::LaunchOptions::seed.reset();
         engine::Input::Reset();
         engine::Application::ResetForTests();
         db.Clear();
@@ -57,10 +63,13 @@ TEST_F(BotScenarioTest, TheBotWinsTheFirstThreeLevelsAndTheRecordShowsIt) {
     auto* bot = world.FindObjectOfType<game::AutoplayBot>();
     ASSERT_NE(bot, nullptr);
     ASSERT_TRUE(bot->enabled());
+    // The cohort draw has its own clock-seeded source: fixed here so the variant played is too.
+    world.FindObjectOfType<toolkit::ToolkitABCohortProvider>()->random = engine::Prng(7);
 
     constexpr int kMaxFrames = 60 * 60 * 5;  // five minutes of play is plenty for three levels
     for (int frame = 0; frame < kMaxFrames && bot->levelsWon < 3; ++frame) world.Tick(1.0f / 60.0f);
-    world.Tick(1.0f / 60.0f);  // the late save of the last win
+    // The late save of the last win, and the stand-in menu's return after its pause.
+    for (int frame = 0; frame < 120; ++frame) world.Tick(1.0f / 60.0f);
 
     EXPECT_EQ(bot->levelsWon, 3);
     EXPECT_EQ(bot->levelsLost, 0);
