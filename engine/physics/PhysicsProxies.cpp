@@ -6,22 +6,22 @@
 
 namespace engine {
 
-std::unique_ptr<btCollisionShape> MakeBulletShape(const ColliderShape& spec) {
-    switch (spec.kind) {
+std::unique_ptr<btCollisionShape> MakeBulletShape(const ColliderShape& form) {
+    switch (form.kind) {
         case ColliderShape::Kind::Box: {
-            auto box = std::make_unique<btBoxShape>(ToBullet(spec.halfExtents));
+            auto box = std::make_unique<btBoxShape>(ToBullet(form.halfExtents));
             // Bullet keeps the margin inside the box; a thin box needs a thinner one.
-            const float thinnest = std::min({spec.halfExtents.x, spec.halfExtents.y, spec.halfExtents.z});
+            const float thinnest = std::min({form.halfExtents.x, form.halfExtents.y, form.halfExtents.z});
             box->setMargin(std::min(box->getMargin(), 0.5f * thinnest));
             return box;
         }
         case ColliderShape::Kind::Sphere:
-            return std::make_unique<btSphereShape>(spec.radius);
+            return std::make_unique<btSphereShape>(form.radius);
         case ColliderShape::Kind::Capsule: {
-            const float between = std::max(0.0f, spec.height - 2 * spec.radius);  // distance of the cap centres
-            if (spec.axis == 0) return std::make_unique<btCapsuleShapeX>(spec.radius, between);
-            if (spec.axis == 2) return std::make_unique<btCapsuleShapeZ>(spec.radius, between);
-            return std::make_unique<btCapsuleShape>(spec.radius, between);
+            const float between = std::max(0.0f, form.height - 2 * form.radius);  // distance of the cap centres
+            if (form.axis == 0) return std::make_unique<btCapsuleShapeX>(form.radius, between);
+            if (form.axis == 2) return std::make_unique<btCapsuleShapeZ>(form.radius, between);
+            return std::make_unique<btCapsuleShape>(form.radius, between);
         }
     }
     return nullptr;

@@ -57,7 +57,7 @@ struct ColliderProxy {
     BodyProxy* body = nullptr;  // null for a static collider
     bool trigger = false;       // as placed
     size_t ancestry = 0;        // as placed
-    ColliderShape spec;
+    ColliderShape form;
     std::unique_ptr<btCollisionShape> shape;
     // Static and trigger colliders are objects of their own; solid colliders of a body are
     // children of its compound shape instead.
@@ -97,7 +97,7 @@ inline ProxySide SideOf(const btCollisionObject* object) {
     return {collider->body, collider->trigger, collider->collider->gameObject().layer};
 }
 
-std::unique_ptr<btCollisionShape> MakeBulletShape(const ColliderShape& spec);
+std::unique_ptr<btCollisionShape> MakeBulletShape(const ColliderShape& form);
 
 // Moves a simulated body and its transform to `pose` at once, keeping its velocity.
 void TeleportBody(BodyProxy& proxy, const Pose& pose);

@@ -278,12 +278,12 @@ bool PhysicsWorld::Reattach(ColliderProxy& c) {
 
 void PhysicsWorld::UpdatePlacement(ColliderProxy& c, const TransformPose& read, bool onBodyObject) {
     const Collider& collider = *c.collider;
-    const ColliderShape spec = collider.WorldShape(Abs(read.scale));
-    const bool reshaped = !c.shape || !(spec == c.spec);
+    const ColliderShape form = collider.WorldShape(Abs(read.scale));
+    const bool reshaped = !c.shape || !(form == c.form);
     std::unique_ptr<btCollisionShape> retired;  // kept until nothing in Bullet refers to it
     if (reshaped) {
-        c.spec = spec;
-        retired = std::exchange(c.shape, MakeBulletShape(spec));
+        c.form = form;
+        retired = std::exchange(c.shape, MakeBulletShape(form));
     }
     const Pose centred{read.pose.position + read.pose.rotation * Vector3::Scale(read.scale, collider.center),
                        read.pose.rotation};
