@@ -40,11 +40,7 @@ struct Scene {
         Input::Reset();
         AssetDatabase& db = AssetDatabase::Get();
         db.SetRoot(FixtureRoot());
-        GameObject* poolsObject = world.CreateGameObject("Pools");
-        poolsObject->SetActive(false);
-        auto* pools = poolsObject->AddComponent<toolkit::PoolsManager>();
-        pools->poolsContainer.Reset(&world.CreateGameObject("Free", &poolsObject->transform())->transform());
-        poolsObject->SetActive(true);
+        toolkit::PoolsManager::Create(world);
 
         GameObject* rig = world.CreateGameObject("Rig");
         auto* cam = rig->AddComponent<game::CamController>();

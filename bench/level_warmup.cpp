@@ -35,11 +35,7 @@ struct Scene {
         AssetDatabase& db = AssetDatabase::Get();
         db.SetRoot(FixtureRoot());
         if (pooled) {
-            GameObject* poolsObject = world.CreateGameObject("Pools");
-            poolsObject->SetActive(false);
-            pools = poolsObject->AddComponent<toolkit::PoolsManager>();
-            pools->poolsContainer.Reset(&world.CreateGameObject("Free", &poolsObject->transform())->transform());
-            poolsObject->SetActive(true);
+            pools = toolkit::PoolsManager::Create(world);
         }
         GameObject* coreObject = world.CreateGameObject("Core");
         coreObject->SetActive(false);

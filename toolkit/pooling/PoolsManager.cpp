@@ -42,6 +42,15 @@ engine::GameObject* PoolsManager::InstantiateObject(engine::GameObject& prefab, 
     return clone;
 }
 
+PoolsManager* PoolsManager::Create(engine::World& world) {
+    engine::GameObject* owner = world.CreateGameObject("Pools");
+    owner->SetActive(false);  // wired before it wakes
+    auto* manager = owner->AddComponent<PoolsManager>();
+    manager->poolsContainer.Reset(&world.CreateGameObject("Free", &owner->transform())->transform());
+    owner->SetActive(true);
+    return manager;
+}
+
 void PoolsManager::ReleaseObject(engine::GameObject* obj) {
     if (!engine::IsAlive(obj)) return;
     PooledObject* pooled = obj->GetComponent<PooledObject>();

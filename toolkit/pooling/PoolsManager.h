@@ -73,6 +73,10 @@ public:
     // Ordered by template id, so pool listings come out the same on every run.
     std::map<int32_t, Pool> pools;
 
+    // A pool manager on a new scene object, with a child holding the free clones: what a scene file
+    // sets up, for scenes made in code.
+    static PoolsManager* Create(engine::World& world);
+
     // The clone of the component (or object) template `prefab`, under `parent` at the given local
     // pose, active or not as asked. Null, with an error logged, when there is no template.
     template <class T>

@@ -40,11 +40,7 @@ protected:
     void SetUp() override {
         db.SetRoot(std::string(GOBBLER_FIXTURES_DIR) + "/creature");
         db.Clear();
-        engine::GameObject* poolsObject = world.CreateGameObject("Pools");
-        poolsObject->SetActive(false);
-        auto* pools = poolsObject->AddComponent<toolkit::PoolsManager>();
-        pools->poolsContainer.Reset(&world.CreateGameObject("Free", &poolsObject->transform())->transform());
-        poolsObject->SetActive(true);
+        toolkit::PoolsManager::Create(world);
         coreDef = db.Load<game::CoreDef>("defs/CoreDef");
         weapon = db.Load<game::WeaponDef>("weapons/Fork");
         ASSERT_TRUE(coreDef && weapon);

@@ -46,11 +46,7 @@ protected:
     void SetUp() override {
         db.SetRoot(std::string(GOBBLER_FIXTURES_DIR) + "/level");
         db.Clear();
-        engine::GameObject* poolsObject = world.CreateGameObject("Pools");
-        poolsObject->SetActive(false);
-        pools = poolsObject->AddComponent<toolkit::PoolsManager>();
-        pools->poolsContainer.Reset(&world.CreateGameObject("Free", &poolsObject->transform())->transform());
-        poolsObject->SetActive(true);
+        pools = toolkit::PoolsManager::Create(world);
 
         engine::GameObject* coreObject = world.CreateGameObject("Core");
         coreObject->SetActive(false);

@@ -39,11 +39,7 @@ protected:
         engine::Input::Reset();
         db.SetRoot(std::string(GOBBLER_FIXTURES_DIR) + "/creature");
         db.Clear();
-        engine::GameObject* poolsObject = world.CreateGameObject("Pools");
-        poolsObject->SetActive(false);
-        auto* pools = poolsObject->AddComponent<toolkit::PoolsManager>();
-        pools->poolsContainer.Reset(&world.CreateGameObject("Free", &poolsObject->transform())->transform());
-        poolsObject->SetActive(true);
+        toolkit::PoolsManager::Create(world);
 
         engine::GameObject* rig = world.CreateGameObject("Rig");
         camera = world.CreateGameObject("Camera", &rig->transform())->AddComponent<engine::Camera>();

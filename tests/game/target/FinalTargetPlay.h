@@ -34,11 +34,7 @@ protected:
         toolkit::VibrationManager::lastVibrationFrameTime = -1;
         db.SetRoot(std::string(GOBBLER_FIXTURES_DIR) + "/target");
         db.Clear();
-        engine::GameObject* poolsObject = world.CreateGameObject("Pools");
-        poolsObject->SetActive(false);
-        auto* pools = poolsObject->AddComponent<toolkit::PoolsManager>();
-        pools->poolsContainer.Reset(&world.CreateGameObject("Free", &poolsObject->transform())->transform());
-        poolsObject->SetActive(true);
+        toolkit::PoolsManager::Create(world);
 
         engine::GameObject* coreObject = world.CreateGameObject("Core");
         coreObject->SetActive(false);

@@ -32,11 +32,7 @@ protected:
         toolkit::VibrationManager::lastVibrationFrameTime = -1;
         db.SetRoot(std::string(GOBBLER_FIXTURES_DIR) + "/target");
         db.Clear();
-        engine::GameObject* poolsObject = world.CreateGameObject("Pools");
-        poolsObject->SetActive(false);
-        pools = poolsObject->AddComponent<toolkit::PoolsManager>();
-        pools->poolsContainer.Reset(&world.CreateGameObject("Free", &poolsObject->transform())->transform());
-        poolsObject->SetActive(true);
+        pools = toolkit::PoolsManager::Create(world);
 
         coreDef.throwedPrefab.Reset(db.LoadPrefab("prefabs/Throw"));
         coreDef.eatableCurrencyPrefab.Reset(db.Load<game::Eatable>("prefabs/Coin"));

@@ -38,11 +38,7 @@ protected:
     void SetUp() override {
         controller.parameters = {{"Shake"}};
         controller.states = {{"Still"}};
-        engine::GameObject* poolsObject = world.CreateGameObject("Pools");
-        poolsObject->SetActive(false);
-        auto* pools = poolsObject->AddComponent<toolkit::PoolsManager>();
-        pools->poolsContainer.Reset(&world.CreateGameObject("Free", &poolsObject->transform())->transform());
-        poolsObject->SetActive(true);
+        toolkit::PoolsManager::Create(world);
 
         engine::GameObject* cam = world.CreateGameObject("Camera");
         cam->AddComponent<engine::Camera>();
