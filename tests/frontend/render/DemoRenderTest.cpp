@@ -10,6 +10,7 @@
 
 #include "engine/assets/AssetDatabase.h"
 #include "engine/core/World.h"
+#include "engine/math/Random.h"
 #include "engine/platform/Screen.h"
 #include "engine/platform/sdl/Frontend.h"
 #include "engine/render/Camera.h"
@@ -81,6 +82,8 @@ protected:
     void SetUp() override {
         AssetDatabase::Get().SetRoot(GOBBLER_ASSETS_DIR);
         RenderSettings::Reset();
+        // The sparks are random; a fixed seed keeps one from crossing a sampled pixel in one run only.
+        Random::InitState(7);
         folder = std::filesystem::temp_directory_path() / ("gobbler-render-test-" + std::to_string(::getpid()));
         std::filesystem::create_directories(folder);
     }
