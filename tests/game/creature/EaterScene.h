@@ -12,26 +12,12 @@
 #include "game/creature/Eater.h"
 #include "game/target/WeaponDef.h"
 #include "toolkit/fx/FX.h"
+#include "tests/game/level/ZoneStateProbe.h"
 #include "toolkit/pooling/PoolsManager.h"
 
 namespace creaturetest {
 
-// Writes the zone states it hears as "<zone>:<state>" into a shared list.
-class ZoneStateLog : public engine::Component, public game::IZoneListener {
-    GOBBLER_OBJECT(ZoneStateLog, engine::Component)
-public:
-    std::vector<std::string>* heard = nullptr;
-    void SetLater() override { Hear("later"); }
-    void SetNext() override { Hear("next"); }
-    void SetCleared() override { Hear("cleared"); }
-    void SetCurrent() override { Hear("current"); }
-    void SetPast() override { Hear("past"); }
-
-private:
-    void Hear(const char* state) {
-        if (heard) heard->push_back(gameObject().name + ":" + state);
-    }
-};
+using gametest::ZoneStateLog;
 
 // One creature from the fixture's template, set up in a zone made in code, with the fixture's
 // tuning (three size states) and weapon.

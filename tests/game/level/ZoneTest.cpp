@@ -9,6 +9,7 @@
 #include "game/core/IZoneListener.h"
 #include "game/core/Level.h"
 #include "game/core/Zone.h"
+#include "tests/game/level/ZoneStateProbe.h"
 #include "game/creature/AlignedEatableSpecial.h"
 #include "tests/game/creature/EatableFactory.h"
 
@@ -19,19 +20,7 @@ using game::Zone;
 
 namespace {
 
-// Writes every state call it hears as "<object>:<state>".
-class StateRecorder : public Component, public game::IZoneListener {
-public:
-    std::vector<std::string>* heard = nullptr;
-    void SetLater() override { Hear("later"); }
-    void SetNext() override { Hear("next"); }
-    void SetCleared() override { Hear("cleared"); }
-    void SetCurrent() override { Hear("current"); }
-    void SetPast() override { Hear("past"); }
-
-private:
-    void Hear(const char* state) { heard->push_back(gameObject().name + ":" + state); }
-};
+using gametest::ZoneStateLog;
 
 class ZoneTest : public ::testing::Test {
 protected:
@@ -121,7 +110,7 @@ TEST_F(ZoneTest, StateCallsReachEveryListenerInsideIncludingInactiveOnes) {
     GameObject* deco = world.CreateGameObject("Deco", &zone->transform());
     GameObject* hidden = world.CreateGameObject("Hidden", &deco->transform());
     hidden->SetActive(false);
-    for (GameObject* go : {&zone->gameObject(), deco, hidden}) go->AddComponent<StateRecorder>()->heard = &heard;
+    for (GameObject* go : {&zone->gameObject(), deco, hidden}) go->AddComponent<ZoneStateLog>()->heard = &heard;
 
     zone->SetLater();
     zone->SetNext();
