@@ -4,17 +4,17 @@
 
 namespace engine::detail {
 
-Object* FindRefTarget(Object* target, bool (*isWanted)(Object*)) {
+Object* FindRefTarget(Object* target, bool (*isWanted)(Object*), size_t ordinal) {
     if (!target) return nullptr;
-    if (isWanted(target)) return target;
+    if (ordinal == 0 && isWanted(target)) return target;
     GameObject* owner = dynamic_cast<GameObject*>(target);
     if (!owner) {
         if (auto* component = dynamic_cast<Component*>(target)) owner = &component->gameObject();
     }
     if (!owner) return nullptr;
-    if (isWanted(owner)) return owner;
+    if (ordinal == 0 && isWanted(owner)) return owner;
     for (const auto& component : owner->components()) {
-        if (isWanted(component.get())) return component.get();
+        if (isWanted(component.get()) && ordinal-- == 0) return component.get();
     }
     return nullptr;
 }

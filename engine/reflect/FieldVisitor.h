@@ -28,8 +28,9 @@ public:
     virtual ~RefField() = default;
     virtual Object* GetObject() const = 0;
     // Points the field at `target`, or at the first component of the field's type on it when the
-    // target is a scene object. False (field unchanged) when nothing of the right type is there.
-    virtual bool SetObject(Object* target) = 0;
+    // target is a scene object (the `ordinal`-th one when several share the object). False (field
+    // unchanged) when nothing of the right type is there.
+    virtual bool SetObject(Object* target, size_t ordinal = 0) = 0;
     virtual void Clear() = 0;
     virtual const std::type_info& TargetType() const = 0;
 };
@@ -98,20 +99,21 @@ public:
 namespace detail {
 
 // The object a reference to `target` lands on: the target itself when it is of the wanted type,
-// else the first such component of its scene object (or the scene object of a component).
-Object* FindRefTarget(Object* target, bool (*isWanted)(Object*));
+// else the first such component of its scene object (or the scene object of a component). With an
+// `ordinal` above 0, the wanted component of that rank on the scene object (0 is the first).
+Object* FindRefTarget(Object* target, bool (*isWanted)(Object*), size_t ordinal = 0);
 
 template <class T>
 class RefFieldOf final : public RefField {
 public:
     explicit RefFieldOf(Ref<T>& ref) : ref_(ref) {}
     Object* GetObject() const override { return const_cast<Object*>(Ref<T>::AsObject(ref_.get())); }
-    bool SetObject(Object* target) override {
+    bool SetObject(Object* target, size_t ordinal = 0) override {
         if (!target) {
             ref_.Reset();
             return true;
         }
-        T* typed = Pick(target);
+        T* typed = Pick(target, ordinal);
         if (!typed) return false;
         ref_.Reset(typed);
         return true;
@@ -120,8 +122,8 @@ public:
     const std::type_info& TargetType() const override { return typeid(T); }
 
 private:
-    static T* Pick(Object* target) {
-        Object* found = FindRefTarget(target, [](Object* o) { return dynamic_cast<T*>(o) != nullptr; });
+    static T* Pick(Object* target, size_t ordinal) {
+        Object* found = FindRefTarget(target, [](Object* o) { return dynamic_cast<T*>(o) != nullptr; }, ordinal);
         return found ? dynamic_cast<T*>(found) : nullptr;
     }
     Ref<T>& ref_;

@@ -12,6 +12,20 @@ using nlohmann::json;
 
 namespace {
 
+// "#Body:2" names the third component of the field's type on Body, for objects that carry several
+// (a look per state on one renderer). Without the suffix the first one is meant.
+std::string SplitComponentOrdinal(const std::string& text, size_t& ordinal) {
+    const size_t colon = text.rfind(':');
+    if (colon == std::string::npos || colon + 1 == text.size() || text.find('#') > colon) return text;
+    size_t value = 0;
+    for (size_t i = colon + 1; i < text.size(); ++i) {
+        if (text[i] < '0' || text[i] > '9' || value > 1000) return text;
+        value = value * 10 + static_cast<size_t>(text[i] - '0');
+    }
+    ordinal = value;
+    return text.substr(0, colon);
+}
+
 std::string Join(const std::string& base, const char* name) {
     if (base.empty()) return name;
     return base + "." + name;
@@ -131,13 +145,15 @@ void JsonFieldReader::Reference(const char* name, RefField& ref) {
         return;
     }
     const std::string text = j->get<std::string>();
+    size_t ordinal = 0;
+    const std::string objectText = SplitComponentOrdinal(text, ordinal);
     std::string error;
-    Object* target = resolveRef_(text, error);
+    Object* target = resolveRef_(objectText, error);
     if (!target) {
         Error(path, error.empty() ? "cannot resolve \"" + text + "\"" : error);
         return;
     }
-    if (!ref.SetObject(target)) {
+    if (!ref.SetObject(target, ordinal)) {
         Error(path, "\"" + text + "\" holds nothing of the expected type");
     }
 }

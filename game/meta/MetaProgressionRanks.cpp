@@ -50,6 +50,8 @@ void MetaProgression::ApplyRankChange() {
     onForcedRankChange.Invoke(forcedRank);
     onSkinRankUp.Invoke(*skin);
     pendingRankChange.reset();
+    // Saved at once: a player who closes the game on the level-end screen keeps the rank just earned.
+    Save();
 }
 
 void MetaProgression::ApplyRank() {

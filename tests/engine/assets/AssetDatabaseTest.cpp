@@ -170,6 +170,28 @@ TEST_F(AssetDatabaseTest, ANestedPrefabKeepsItsOwnReferences) {
     EXPECT_EQ(branch->gameObject().GetComponent<Spinner2>()->pivot.get(), branch->Find("Egg"));
 }
 
+TEST_F(AssetDatabaseTest, AnOrdinalPicksOneOfSeveralComponentsOfTheFieldsType) {
+    GameObject* picker = db.LoadPrefab("prefabs/Picker");
+    ASSERT_NE(picker, nullptr);
+    EXPECT_TRUE(db.errors().empty()) << db.errors().front();
+    auto* refs = picker->GetComponent<enginetest::SpinnerPicker>();
+    ASSERT_TRUE(refs->first && refs->second);
+    EXPECT_FLOAT_EQ(refs->first->speed, 1);
+    EXPECT_FLOAT_EQ(refs->second->speed, 2);
+
+    // Past the last one: reported, and the field keeps its value.
+    std::vector<std::string> errors;
+    const auto json = nlohmann::json::parse(R"({"first": "#Arm:2"})");
+    JsonFieldReader reader(json, "Picker",
+                           [&](const std::string& p, const std::string& m) { errors.push_back(p + ": " + m); },
+                           [&](const std::string& text, std::string&) -> Object* {
+                               return text == "#Arm" ? &picker->transform().Find("Arm")->gameObject() : nullptr;
+                           });
+    refs->VisitFields(reader);
+    EXPECT_EQ(errors, std::vector<std::string>{"Picker.first: \"#Arm:2\" holds nothing of the expected type"});
+    EXPECT_FLOAT_EQ(refs->first->speed, 1);
+}
+
 TEST_F(AssetDatabaseTest, SceneObjectsReferToEachOtherAfterLoading) {
     World world;
     auto roots = db.LoadScene("scenes/Two", world);

@@ -54,6 +54,14 @@ public:
     engine::Ref<engine::Transform> pivot;
 };
 
+// Points at one of several spinners that share an object.
+class SpinnerPicker : public engine::Behaviour {
+    GOBBLER_OBJECT(SpinnerPicker, engine::Behaviour, first, second)
+public:
+    engine::Ref<Spinner2> first;
+    engine::Ref<Spinner2> second;
+};
+
 }  // namespace enginetest
 
 template <>

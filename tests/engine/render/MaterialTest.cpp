@@ -35,7 +35,7 @@ TEST_F(MaterialTest, ShippedShadersDeclareThePropertiesTheGameSets) {
         std::vector<const char*> properties;
     };
     const Case cases[] = {
-        {"shaders/Lit", {"_Color", "_MainTex", "_TintColor", "_ColorAdd", "_EmissionColor"}},
+        {"shaders/Lit", {"_Color", "_MainTex", "_ColorAdd", "_EmissionColor"}},
         {"shaders/Unlit", {"_Color", "_MainTex", "_TintColor", "_ColorAdd"}},
         {"shaders/SkyGradient", {"_SkyColor1", "_SkyColor2", "_SkyColor3", "_Middle"}},
         {"shaders/Particle", {"_Color", "_TintColor", "_MainTex"}},
@@ -46,6 +46,8 @@ TEST_F(MaterialTest, ShippedShadersDeclareThePropertiesTheGameSets) {
         EXPECT_FALSE(m.HasProperty("_NoSuchThing")) << c.shader;
     }
     EXPECT_FALSE(Material(db.Load<Shader>("shaders/Unlit")).HasProperty("_EmissionColor"));
+    // Themes give a tint the main colour too; a lit tint would square it.
+    EXPECT_FALSE(Material(db.Load<Shader>("shaders/Lit")).HasProperty("_TintColor"));
     EXPECT_FALSE(Material().HasProperty("_Color"));  // no shader, no properties
 }
 

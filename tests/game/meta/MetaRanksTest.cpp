@@ -88,7 +88,7 @@ TEST_F(MetaRanksTest, ApplyingAChangeWithoutRankUpStillAnnouncesItAndShowsTheRea
     EXPECT_EQ(progression.rankCalls[0].rankDef, &meta->eaterRanks[1]);
     EXPECT_EQ(progression.rankCalls[0].visualRankIdx, 1);
     EXPECT_FALSE(progression.pendingRankChange);
-    EXPECT_EQ(saves, 0);
+    EXPECT_EQ(saves, 1) << "the earned rank reaches the file even if the game is closed now";
 
     progression.ApplyRankChange();
     EXPECT_EQ(events.size(), 3u) << "nothing pending, nothing happens";
