@@ -16,6 +16,7 @@
 #include "engine/gl/MeshPass.h"
 #include "engine/gl/ParticlePass.h"
 #include "engine/gl/ProgramCache.h"
+#include "engine/gl/UiPass.h"
 #include "engine/platform/Screen.h"
 #include "engine/render/Camera.h"
 #include "engine/render/DrawList.h"
@@ -29,7 +30,7 @@ namespace engine::gl {
 // Everything that lives in the GL context, made and freed together.
 struct GpuState {
     explicit GpuState(bool gles)
-        : programs(gles), meshes(meshPass.instanceBuffer()), binder(programs, textures) {
+        : programs(gles), meshes(meshPass.instanceBuffer()), binder(programs, textures), uiPass(gles) {
         AssetDatabase& db = AssetDatabase::Get();
         plainLit.shader = db.Load<Shader>("shaders/Lit");
         plainLit.name = "Default";
@@ -45,6 +46,7 @@ struct GpuState {
     ParticlePass particlePass;
     BloomPass bloom;
     FullscreenTriangle triangle;
+    UiPass uiPass;
     DrawList drawList;
     Material plainLit;
     Material plainParticle;
@@ -128,6 +130,8 @@ void GlRenderer::OnDraw(World& world) {
         stats_.bloom = true;
     }
     glBindFramebuffer(GL_FRAMEBUFFER, kWindowFramebuffer);
+    gpu_->uiPass.Draw(world, gpu_->textures, stats_);
+    gpu_->binder.Invalidate();
     stats_.materialUploads = gpu_->binder.valueUploads();
     stats_.drawMilliseconds = std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - started).count();
 }

@@ -13,8 +13,8 @@ struct GpuState;
 
 // Draws the world's render scene in the drawing phase of each frame: every enabled camera in
 // depth order (clear, sky, opaque meshes, transparent meshes, particles), then bloom when a
-// post-processing volume asks for it. Does nothing until `Initialise` is called with a GL 3.3
-// core or GLES 3.0 context current, and again after `Release`.
+// post-processing volume asks for it, then the UI canvases over everything. Does nothing until
+// `Initialise` is called with a GL 3.3 core or GLES 3.0 context current, and again after `Release`.
 class GlRenderer : public WorldSystem {
 public:
     static constexpr int kOrder = 1000;  // after everything else that might draw

@@ -1,6 +1,7 @@
 #include "engine/platform/Input.h"
 
 #include <optional>
+#include <string>
 #include <vector>
 
 namespace engine {
@@ -16,6 +17,7 @@ struct InputState {
     std::vector<PointerEvent> pointerEvents;
     bool backKeyQueued = false;
     std::optional<int32_t> touchCountQueued;
+    std::string textQueued;
 
     // This frame.
     bool down = false;
@@ -24,6 +26,7 @@ struct InputState {
     Vector2 position;
     bool backKeyDown = false;
     int32_t touchCount = 0;
+    std::string text;
 };
 
 InputState& State() {
@@ -39,10 +42,12 @@ bool Input::pointerUp() { return State().up; }
 Vector2 Input::pointerPosition() { return State().position; }
 bool Input::backKeyDown() { return State().backKeyDown; }
 int32_t Input::touchCount() { return State().touchCount; }
+const std::string& Input::inputString() { return State().text; }
 
 void Input::FeedPointer(bool pressed, Vector2 position) { State().pointerEvents.push_back({pressed, position}); }
 void Input::FeedBackKey() { State().backKeyQueued = true; }
 void Input::FeedTouchCount(int32_t count) { State().touchCountQueued = count; }
+void Input::FeedText(const std::string& utf8) { State().textQueued += utf8; }
 
 void Input::BeginFrame() {
     InputState& state = State();
@@ -59,6 +64,8 @@ void Input::BeginFrame() {
     state.backKeyQueued = false;
     if (state.touchCountQueued) state.touchCount = *state.touchCountQueued;
     state.touchCountQueued.reset();
+    state.text = std::move(state.textQueued);
+    state.textQueued.clear();
 }
 
 void Input::Reset() { State() = InputState{}; }

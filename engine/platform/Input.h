@@ -1,5 +1,6 @@
 #pragma once
 #include <cstdint>
+#include <string>
 
 #include "engine/math/Vector2.h"
 
@@ -17,10 +18,13 @@ public:
     static Vector2 pointerPosition();  // screen pixels, origin bottom-left
     static bool backKeyDown();   // pressed this frame
     static int32_t touchCount(); // fingers on the screen
+    // Text typed this frame, UTF-8; a backspace is '\b', Return is '\n'.
+    static const std::string& inputString();
 
     static void FeedPointer(bool pressed, Vector2 position);
     static void FeedBackKey();
     static void FeedTouchCount(int32_t count);
+    static void FeedText(const std::string& utf8);
 
     static void BeginFrame();
     // Forgets queued events and the current state.

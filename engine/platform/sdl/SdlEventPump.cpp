@@ -50,7 +50,13 @@ void SdlEventPump::Handle(const SDL_Event& event) {
         case SDL_APP_DIDENTERFOREGROUND:
             world_.SendApplicationPause(false);
             break;
+        case SDL_TEXTINPUT:
+            Input::FeedText(event.text.text);
+            break;
         case SDL_KEYDOWN:
+            // Text fields hear these as typed characters; held backspace repeats.
+            if (event.key.keysym.sym == SDLK_BACKSPACE) Input::FeedText("\b");
+            if (event.key.keysym.sym == SDLK_RETURN || event.key.keysym.sym == SDLK_KP_ENTER) Input::FeedText("\n");
             if (event.key.repeat) break;
             if (event.key.keysym.sym == SDLK_ESCAPE || event.key.keysym.sym == SDLK_AC_BACK) Input::FeedBackKey();
             if (event.key.keysym.sym == SDLK_F3) ++statsToggles_;

@@ -1,0 +1,105 @@
+#include "engine/ui/EventSystem.h"
+
+#include <algorithm>
+
+#include "engine/platform/Input.h"
+#include "engine/ui/Canvas.h"
+#include "engine/ui/Graphic.h"
+#include "engine/ui/PointerHandlers.h"
+#include "engine/ui/UiElements.h"
+
+namespace engine {
+namespace {
+
+// The first enabled component implementing `Handler` on `from` or above it, and its object.
+template <class Handler>
+Handler* FindHandler(GameObject* from, GameObject** owner = nullptr) {
+    for (Transform* t = from ? &from->transform() : nullptr; t; t = t->parent()) {
+        for (const auto& c : t->gameObject().components()) {
+            auto* handler = dynamic_cast<Handler*>(c.get());
+            if (!handler) continue;
+            const Behaviour* b = c->asBehaviour();
+            if (b && !b->isActiveAndEnabled()) continue;
+            if (owner) *owner = &t->gameObject();
+            return handler;
+        }
+    }
+    return nullptr;
+}
+
+template <class Handler>
+GameObject* HandlerObject(GameObject* from) {
+    GameObject* owner = nullptr;
+    FindHandler<Handler>(from, &owner);
+    return owner;
+}
+
+}  // namespace
+
+EventSystem* EventSystem::current() {
+    World* world = World::Active();
+    return world ? world->FindSystem<EventSystem>() : nullptr;
+}
+
+void EventSystem::AddCanvas(Canvas& canvas) {
+    if (std::find(canvases_.begin(), canvases_.end(), &canvas) == canvases_.end()) canvases_.push_back(&canvas);
+}
+
+void EventSystem::RemoveCanvas(Canvas& canvas) { std::erase(canvases_, &canvas); }
+
+void EventSystem::OnComponentDestroyed(Component& component) {
+    if (auto* canvas = dynamic_cast<Canvas*>(&component)) RemoveCanvas(*canvas);
+}
+
+std::vector<RaycastResult> EventSystem::RaycastAll(Vector2 screenPoint) const {
+    const std::vector<UiElement> elements = CollectUiElements(canvases_);
+    std::vector<RaycastResult> hits;
+    for (auto it = elements.rbegin(); it != elements.rend(); ++it) {
+        Graphic* g = it->graphic;
+        if (!it->group.blocksRaycasts || !g->raycastTarget || !g->Raycast(screenPoint)) continue;
+        hits.push_back({g, &g->gameObject()});
+    }
+    return hits;
+}
+
+GameObject* EventSystem::TopmostHit(Vector2 position) const {
+    const std::vector<RaycastResult> hits = RaycastAll(position);
+    return hits.empty() ? nullptr : hits.front().gameObject;
+}
+
+void EventSystem::SetSelected(GameObject* object) {
+    GameObject* previous = selected_.get();
+    if (previous == object) return;
+    selected_ = object;
+    if (auto* handler = FindHandler<IDeselectHandler>(previous)) handler->OnDeselect();
+}
+
+void EventSystem::OnInput(World&) {
+    // A click shorter than a frame gives both edges at once: the press comes first.
+    if (Input::pointerDown()) PointerDown(Input::pointerPosition());
+    if (Input::pointerUp()) PointerUp(Input::pointerPosition());
+}
+
+void EventSystem::PointerDown(Vector2 position) {
+    GameObject* hit = TopmostHit(position);
+    GameObject* downOwner = nullptr;
+    IPointerDownHandler* down = FindHandler<IPointerDownHandler>(hit, &downOwner);
+    GameObject* clickOwner = HandlerObject<IPointerClickHandler>(hit);
+    pressed_ = downOwner ? downOwner : clickOwner;
+    pressedClick_ = clickOwner;
+    if (selected_.get() && selected_.get() != pressed_.get()) SetSelected(nullptr);
+    if (down) down->OnPointerDown({position, pressed_.get()});
+}
+
+void EventSystem::PointerUp(Vector2 position) {
+    GameObject* pressed = pressed_.get();
+    const PointerEventData data{position, pressed};
+    if (auto* up = FindHandler<IPointerUpHandler>(pressed)) up->OnPointerUp(data);
+    GameObject* clickOwner = pressedClick_.get();
+    pressed_ = nullptr;
+    pressedClick_ = nullptr;
+    if (!clickOwner || HandlerObject<IPointerClickHandler>(TopmostHit(position)) != clickOwner) return;
+    if (auto* click = FindHandler<IPointerClickHandler>(clickOwner)) click->OnPointerClick(data);
+}
+
+}  // namespace engine

@@ -1,0 +1,27 @@
+#pragma once
+#include <vector>
+
+#include "engine/ui/CanvasGroup.h"
+
+namespace engine {
+
+class Canvas;
+class Graphic;
+class UiDrawList;
+
+// A graphic to draw this frame, with the canvas groups above it added up.
+struct UiElement {
+    Graphic* graphic;
+    CanvasGroupState group;
+};
+
+// Every enabled graphic under the enabled canvases, in painting order: canvases by sorting order
+// (equal orders by creation), inside a canvas depth-first in hierarchy order. Hit-testing walks
+// the same list backwards, so what is drawn on top is hit first.
+std::vector<UiElement> CollectUiElements(const std::vector<Canvas*>& canvases);
+
+// The triangles of the canvases' graphics, in painting order; fully faded graphics are left out.
+// Letters baked on the way reach their textures before this returns.
+void BuildUiDrawList(const std::vector<Canvas*>& canvases, UiDrawList& out);
+
+}  // namespace engine
