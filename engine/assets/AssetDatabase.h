@@ -18,6 +18,9 @@ namespace engine {
 // extension ("zones/Ring"). A JSON file is a definition asset ({"type": "CoreDef", ...}), a prefab
 // (an object tree) or a scene ({"type": "Scene", "objects": [...]}); other files are read by the
 // loader registered for their extension. Everything loaded is cached for the whole run.
+// References in fields: "@path" (an asset or prefab), "@path#Child/Sub" (an object inside a prefab),
+// "#Child/Sub" (an object of the same file); a suffix ":N" takes the N-th component of the field's
+// type on that object ("#Body:1", the second), for objects that carry several.
 class AssetDatabase {
 public:
     using FileLoader = std::function<std::unique_ptr<Asset>(const std::string& file, std::string& error)>;
