@@ -27,6 +27,7 @@ FX* FX::PlayInstance(engine::GameObject* spawnerObj, engine::Transform* otherPar
 void FX::PlayInternal() {
     if (animator) animator->SetTrigger("Play");
     PlayParticles();
+    if (soundFx.IsSet()) sfxInstance_.Reset(soundFx.Play(&transform()));
     if (cameraTrigger.empty()) return;
     if (FXCamAnimator* camAnim = FXCamAnimator::OfMainCamera()) camAnim->Trigger(cameraTrigger);
 }
