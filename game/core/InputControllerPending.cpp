@@ -1,9 +1,10 @@
 #include "game/core/InputController.h"
 
+#include "toolkit/ui/UIUtils.h"
+
 namespace game {
 
-// The user interface's blocker test comes with the UI widgets; until then no element takes a
-// press, as in a scene without buttons.
-bool InputController::IsInputBlocked(engine::Vector2) const { return false; }
+// A press on a button or a UI blocker belongs to the user interface, not to the game.
+bool InputController::IsInputBlocked(engine::Vector2 position) const { return toolkit::UIUtils::IsInputBlocked(position); }
 
 }  // namespace game

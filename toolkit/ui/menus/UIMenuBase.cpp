@@ -1,0 +1,60 @@
+#include "toolkit/ui/menus/UIMenuBase.h"
+
+#include "toolkit/ui/menus/UIMenusController.h"
+
+namespace toolkit {
+
+void UIMenuBase::Show() {
+    gameObject().SetActive(true);
+    if (toEnableOnShow) toEnableOnShow->SetActive(true);
+    ResetTrigger("Hide");
+    if (auto show = GetAnimParameter("Show")) animator->SetTrigger(*show);
+    onShow.Invoke(gameObject().name);
+    if (menuController) menuController->PushPopup(this);
+}
+
+void UIMenuBase::Hide() {
+    onHide.Invoke(gameObject().name);
+    if (menuController) menuController->PopPopup(this);
+    ResetTrigger("Show");
+    if (auto hide = GetAnimParameter("Hide")) {
+        animator->SetTrigger(*hide);  // the animation switches the object off when it is done
+    } else {
+        gameObject().SetActive(false);
+    }
+}
+
+bool UIMenuBase::OnBack() {
+    if (!hideOnBack) return false;
+    Hide();
+    return true;
+}
+
+void UIMenuBase::DisableNow() { gameObject().SetActive(false); }
+
+void UIMenuBase::ResetTrigger(std::string_view id) {
+    if (auto parameter = GetAnimParameter(id)) animator->ResetTrigger(*parameter);
+}
+
+std::optional<int> UIMenuBase::GetAnimParameter(std::string_view name) const {
+    if (!animator || !animator->gameObject().activeSelf()) return std::nullopt;
+    // Read from the controller, so the answer holds before the animator has run its first frame.
+    const engine::AnimatorController* controller = animator->runtimeAnimatorController.get();
+    if (!controller) return std::nullopt;
+    for (const engine::AnimatorControllerParameter& parameter : controller->parameters) {
+        if (parameter.name == name) return engine::Animator::StringToHash(parameter.name);
+    }
+    return std::nullopt;
+}
+
+void UIMenuBase::OnInteraction(const std::string& interactionId) {
+    onInteraction.Invoke(gameObject().name, interactionId);
+}
+
+void UIMenuBase::SetMenuController(UIMenusController* controller) { menuController.Reset(controller); }
+
+void UIMenuBase::OnAnimationEvent(std::string_view function) {
+    if (function == "DisableNow") DisableNow();
+}
+
+}  // namespace toolkit
