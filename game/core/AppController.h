@@ -57,6 +57,12 @@ public:
     // Debug: puts the player in `cohort` and forgets the cached feature answers.
     void ForceCohort(const std::string& cohort);
 
+    // The store-rating prompt: first offered at the MetaDef's minimum player level, then every
+    // few levels after it was last shown, until the player accepts once.
+    bool ShouldAskRate();
+    void RateAsked();
+    void RateAccepted();
+
 protected:
     void SetGameSkin(ISkinDefinition& skin) override;
     void SetGameWeapon(IWeaponDefinition& weapon) override;

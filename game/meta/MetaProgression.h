@@ -1,5 +1,6 @@
 #pragma once
 #include <cstdint>
+#include <functional>
 #include <optional>
 #include <string>
 
@@ -56,6 +57,7 @@ public:
     bool wonCurrencyDoubled = false;
 
     engine::Event<> onCurrenciesChanged;
+    engine::Event<int32_t> onWonCurrencyWithRV;  // the amount the shop video gave
     engine::Event<> onBestScoreChanged;
     engine::Event<> onSkinChanged;
     engine::Event<> onWeaponChanged;
@@ -91,6 +93,11 @@ public:
     int32_t GetCurrencies();
     void Rich();
     void Poor();
+    // Rewarded videos: multiplying the level's coins (once per level) and the shop's free coins.
+    bool CanDoubleCurrency();
+    void DoubleCurrency(std::function<void(bool)> result);
+    bool CanWinCurrencyWithRV();
+    void WinCurrencyWithRV(std::function<void(int32_t)> result);
 
     // Skins. A colour variant is named by its index in the skin's list of ranks; -1 is none.
     SkinData& GetSkinData(ISkinDefinition& skin);
