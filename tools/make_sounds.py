@@ -121,15 +121,8 @@ def effects():
         "pop": mix_into(tone(0.12, 300, 900, decay_power=2.5), noise(0.03, smooth=0.3), gain=0.15),
         # The tongue catching something: a short soft click with a hint of pitch.
         "catch": mix_into(tone(0.08, 1200, 700, shape="triangle", decay_power=3), noise(0.02, smooth=0.2), gain=0.3),
-        # Jumping off: a springy upward sweep.
-        "jump": tone(0.22, 220, 660, shape="triangle", decay_power=1.5),
         # Landing: a low thump and a puff of dust.
         "land": mix_into(tone(0.18, 140, 60, decay_power=2.5), noise(0.12, smooth=0.8), gain=0.5),
-        # Throwing: an airy whoosh.
-        "throw": mix_into(noise(0.25, attack=0.06, decay_power=1.5, smooth=0.6), tone(0.25, 500, 250, decay_power=2),
-                          gain=0.2),
-        # Hitting the tree: a woody knock.
-        "hit": mix_into(tone(0.14, 420, 300, shape="triangle", decay_power=4), noise(0.06, smooth=0.5), gain=0.4),
         # Breaking: a crack and a scatter of splinters.
         "break": mix_into(mix_into(noise(0.35, decay_power=2.5, smooth=0.4), tone(0.2, 180, 90, decay_power=3), gain=0.6),
                           noise(0.08, smooth=0.1), start=0.05, gain=0.4),
