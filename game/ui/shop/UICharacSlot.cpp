@@ -1,0 +1,23 @@
+#include "game/ui/shop/UICharacSlot.h"
+
+namespace game {
+
+bool UICharacSlot::IsCurrent() {
+    return skinDef && app && app->GetCurrentSkin() == static_cast<ISkinDefinition*>(skinDef.get());
+}
+
+bool UICharacSlot::IsUnlocked() {
+    if (!skinDef || !app) return false;
+    return skinDef->GetPurchaseCost() == 0 || app->GetSkinData(*skinDef).unlocked;
+}
+
+bool UICharacSlot::CanPurchase() { return skinDef && app && app->CanPurchaseSkin(*skinDef); }
+
+int64_t UICharacSlot::GetPurchaseCost() { return skinDef ? skinDef->GetPurchaseCost() : 0; }
+
+engine::Ref<engine::Texture> UICharacSlot::GetThumb() {
+    if (!skinDef || skinDef->ranks.empty()) return {};
+    return skinDef->ranks.front().thumb;
+}
+
+}  // namespace game

@@ -1,0 +1,20 @@
+#pragma once
+#include "engine/reflect/Reflect.h"
+#include "game/creature/Eater.h"
+#include "game/ui/shop/UISkinSlot.h"
+
+namespace game {
+
+// A creature skin in the characters list.
+class UICharacSlot : public UISkinSlot<engine::Ref<Eater>> {
+    GOBBLER_OBJECT(UICharacSlot, UISkinSlot<engine::Ref<Eater>>)
+public:
+    bool IsCurrent() override;
+    // Free skins count as owned for the display; equipping still asks for the saved flag.
+    bool IsUnlocked() override;
+    bool CanPurchase() override;
+    int64_t GetPurchaseCost() override;
+    engine::Ref<engine::Texture> GetThumb() override;
+};
+
+}  // namespace game

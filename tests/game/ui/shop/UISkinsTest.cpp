@@ -1,0 +1,123 @@
+#include <gtest/gtest.h>
+
+#include <string>
+
+#include "engine/assets/AssetDatabase.h"
+#include "engine/core/World.h"
+#include "engine/platform/Application.h"
+#include "engine/platform/Input.h"
+#include "engine/platform/PlatformTestSupport.h"
+#include "game/core/AppController.h"
+#include "game/ui/shop/UISkins.h"
+
+namespace {
+
+// The real game scene with the shop prefab beside it, set up as the root controller would.
+class UISkinsTest : public ::testing::Test {
+protected:
+    void SetUp() override {
+        engine::Application::ResetForTests();
+        engine::Application::SetPersistentDataPath(dir.path().string());
+        db.SetRoot(GOBBLER_ASSETS_DIR);
+        db.Clear();
+        ASSERT_FALSE(db.LoadScene("scenes/Game", world).empty());
+        Run(3);
+        app = world.FindObjectOfType<game::AppController>();
+        ASSERT_NE(app, nullptr);
+        engine::GameObject* prefab = db.LoadPrefab("prefabs/ui/Shop");
+        ASSERT_NE(prefab, nullptr);
+        shop = world.Instantiate(*prefab, nullptr)->GetComponent<game::UISkins>();
+        ASSERT_NE(shop, nullptr);
+        shop->Setup(app);
+        shop->Show();
+        Run(1);
+    }
+    void TearDown() override { engine::Application::ResetForTests(); }
+    void Run(int frames) {
+        for (int i = 0; i < frames; ++i) world.Tick(1.0f / 60.0f);
+    }
+    game::Eater* Skin(size_t i) { return dynamic_cast<game::Eater*>(app->metaDef->skins[i].get()); }
+
+    platform_test::TempDir dir;
+    engine::AssetDatabase& db = engine::AssetDatabase::Get();
+    engine::World world;
+    game::AppController* app = nullptr;
+    game::UISkins* shop = nullptr;
+};
+
+TEST_F(UISkinsTest, OpeningBuildsACarouselSlotPerSkinAndCentresTheCurrentOne) {
+    const size_t skinCount = app->metaDef->skins.size();
+    ASSERT_EQ(shop->slots.size(), skinCount);
+    EXPECT_EQ(shop->characPanel->slots.size(), skinCount);
+    ASSERT_TRUE(shop->currentSkinSlot);
+    EXPECT_EQ(static_cast<game::ISkinDefinition*>(shop->currentSkinSlot->skinDef.get()), app->GetCurrentSkin());
+    EXPECT_TRUE(shop->currentSkinSlot->skinInstance);
+    EXPECT_EQ(shop->lastPanel.get(), shop->characPanel.get());
+}
+
+TEST_F(UISkinsTest, ALockedSkinShowsItsPriceAndBuyingItEquipsIt) {
+    game::Eater* locked = Skin(1);
+    shop->characPanel->SelectSkin(locked);
+    EXPECT_TRUE(shop->characPanel->purchaseButton->gameObject().activeSelf());
+    EXPECT_FALSE(shop->characPanel->applyButton->gameObject().activeSelf());
+    EXPECT_EQ(shop->characPanel->purchaseCost->targetValue, locked->GetPurchaseCost());
+
+    shop->characPanel->purchaseButton->onClick.Invoke();  // no coins: nothing changes
+    EXPECT_NE(app->GetCurrentSkin(), static_cast<game::ISkinDefinition*>(locked));
+
+    app->Rich();
+    shop->characPanel->purchaseButton->onClick.Invoke();
+    EXPECT_EQ(app->GetCurrentSkin(), static_cast<game::ISkinDefinition*>(locked));
+    EXPECT_TRUE(shop->characPanel->selectedTick->activeSelf());
+    EXPECT_FALSE(shop->characPanel->purchaseButton->gameObject().activeSelf());
+}
+
+TEST_F(UISkinsTest, AColourAboveTheReachedRankShowsProgressAndCannotBeApplied) {
+    shop->OpenPanel(shop->colorPanel.get());
+    ASSERT_GE(shop->colorPanel->slots.size(), 2u);
+    const game::SkinColorVariant high = shop->colorPanel->slots.back()->skinDef;
+    shop->colorPanel->SelectSkin(high);
+    EXPECT_TRUE(shop->colorPanel->gaugeCont->activeSelf());
+    EXPECT_FALSE(shop->colorPanel->applyButton->gameObject().activeSelf());
+    const std::string expected = "1/" + std::to_string(high.index + 1);
+    EXPECT_EQ(shop->colorPanel->rankTxt->text(), expected);
+
+    shop->colorPanel->OnApplySkin(high);
+    EXPECT_EQ(app->GetCurrentSkinForcedRankIdx(), 0);
+}
+
+TEST_F(UISkinsTest, SwipingToAnotherCreatureSelectsItInTheCharacterPanelAndReleaseSnapsIt) {
+    engine::Camera& cam = *shop->cam;
+    const engine::Vector3 start = cam.WorldToScreenPoint(cam.transform().position() + engine::Vector3{0, 0, 9});
+    const engine::Vector3 left = cam.WorldToScreenPoint(cam.transform().position() + engine::Vector3{-shop->skinsXDelta, 0, 9});
+    Run(30);  // the opening snap ends first
+    engine::Input::FeedPointer(true, {start.x, start.y});
+    Run(1);
+    engine::Input::FeedPointer(true, {left.x, left.y});
+    Run(1);
+    ASSERT_TRUE(shop->currentSkinSlot);
+    EXPECT_EQ(shop->currentSkinSlot.get(), shop->slots[1].get());
+    EXPECT_EQ(shop->characPanel->CurrentSelection->skinDef.get(), Skin(1));
+
+    engine::Input::FeedPointer(false, {left.x, left.y});
+    Run(60);
+    EXPECT_FLOAT_EQ(shop->skinsContainer->localPosition.x, -shop->skinsXDelta);
+}
+
+TEST_F(UISkinsTest, DebugOnlyWeaponsStayOutOfTheWeaponPanel) {
+    size_t shown = 0;
+    for (const auto& weapon : app->metaDef->weapons) {
+        if (!dynamic_cast<game::WeaponDef*>(weapon.get())->debugOnly) ++shown;
+    }
+    EXPECT_EQ(shop->weaponPanel->slots.size(), shown);
+}
+
+TEST_F(UISkinsTest, ARankChangeRebuildsTheCarouselWithoutACurrentSlot) {
+    app->onRankChange.Invoke(1);
+    EXPECT_FALSE(shop->currentSkinSlot);
+    EXPECT_EQ(shop->slots.size(), app->metaDef->skins.size());
+    shop->GotoCurrentCharac();
+    EXPECT_TRUE(shop->currentSkinSlot);
+}
+
+}  // namespace
