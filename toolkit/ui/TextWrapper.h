@@ -28,6 +28,8 @@ public:
 
 private:
     void FindTexts();
+
+    bool writePending_ = false;  // set while inactive: written when the texts are found
 };
 
 }  // namespace toolkit

@@ -31,6 +31,22 @@ TEST(TextWrapperTest, WritesEveryActiveTextOnItsObjectAndBelow) {
     EXPECT_EQ(late->text, "");
 }
 
+TEST(TextWrapperTest, AWrapperSetWhileInactiveWritesItsTextWhenItShows) {
+    // How a pooled popup is dressed: its value is set before its object is switched on.
+    engine::World world;
+    engine::GameObject* popup = world.CreateGameObject("Popup");
+    popup->SetActive(false);
+    auto* label = popup->AddComponent<engine::Text>();
+    auto* wrapper = popup->AddComponent<TextWrapper>();
+    wrapper->SetText("+12");
+    EXPECT_FALSE(wrapper->autoFindDone) << "nothing active to find yet";
+
+    popup->SetActive(true);
+    EXPECT_EQ(label->text, "+12");
+    wrapper->SetText("+13");
+    EXPECT_EQ(label->text, "+13");
+}
+
 TEST(TextWrapperTest, WithoutAutoFindItWritesTheListedTextsOnly) {
     engine::World world;
     engine::GameObject* go = world.CreateGameObject("Label");
