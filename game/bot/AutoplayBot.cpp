@@ -1,47 +1,39 @@
 #include "game/bot/AutoplayBot.h"
 
 #include <algorithm>
-#include <cmath>
+#include <cstdio>
 #include <string>
 #include <vector>
 
 #include "engine/core/GameObject.h"
 #include "engine/core/Log.h"
 #include "engine/core/Time.h"
+#include "engine/core/World.h"
+#include "engine/physics/Collider.h"
 #include "engine/platform/LaunchOptions.h"
-#include "game/core/Level.h"
+#include "engine/ui/RectTransform.h"
 #include "game/core/Zone.h"
 #include "game/creature/Eatable.h"
 #include "game/creature/Eater.h"
 #include "game/creature/Tongue.h"
-#include "game/target/ThrowTarget.h"
+#include "game/ui/UICoreGame.h"
 
 namespace game {
 namespace {
 
-constexpr int kSamples = 12;        // points checked along each half of a shot
-constexpr float kTipMargin = 0.7f;  // the tongue goes this far past the item it wants
-constexpr float kBadRadius = 0.5f;  // how far past the tip a bad item still touches
-constexpr float kStuckReport = 20;  // real seconds without a shot before the bot says so
+constexpr float kStuckReport = 20;   // real seconds without a shot before the bot says so
+constexpr float kLongestHold = 1.5f;  // real seconds: a hold never lasts longer than this
 
-struct ShotFrame {
-    engine::Vector3 root;
-    engine::Vector3 forward;
-    engine::Vector3 right;
-    engine::Vector3 Local(engine::Vector3 p) const {
-        const engine::Vector3 d = p - root;
-        return {engine::Vector3::Dot(d, right), d.y, engine::Vector3::Dot(d, forward)};
-    }
-};
+std::string Fixed(float value) {
+    char text[32];
+    std::snprintf(text, sizeof text, "%.2f", value);
+    return text;
+}
 
-bool FrameOf(const CoreController& core, ShotFrame& frame) {
-    Eater* eater = core.CurrentEater.get();
-    Tongue* tongue = eater ? eater->tongue.get() : nullptr;
-    if (!tongue) return false;
-    frame.root = tongue->transform().position();
-    frame.forward = eater->transform().forward();
-    frame.right = eater->transform().right();
-    return true;
+// The catching half-size of a tongue collider across and up, as it stands.
+engine::Vector3 HalfSize(const engine::Collider* collider) {
+    if (!collider) return {};
+    return collider->WorldShape(collider->transform().lossyScale()).halfExtents;
 }
 
 }  // namespace
@@ -58,21 +50,40 @@ void AutoplayBot::Awake() {
     }
     core->onLevelStarted.AddListener(this, [this] {
         levelsStarted += 1;
-        LogEvent("started");
+        levelStartFrame_ = engine::Time::frameCount;
+        tracker_.Clear();
+        engine::Log::Info(LevelLine("started"));
     });
     core->onGameEnded.AddListener(this, [this] {
         levelsWon += 1;
-        LogEvent("won");
+        engine::Log::Info(LevelLine("won") + FramesPlayed());
     });
     core->onGameOver.AddListener(this, [this] {
         levelsLost += 1;
-        LogEvent("lost");
+        engine::Log::Info(LevelLine("lost") + FramesPlayed());
+        LogHit();
     });
 }
 
-void AutoplayBot::LogEvent(const char* what) const {
-    engine::Log::Info("Bot: level " + std::to_string(core->LevelIdx + 1) + " " + what + ", score " +
-                      std::to_string(core->Score) + ", coins " + std::to_string(app->GetCurrencies()));
+void AutoplayBot::Start() {
+    // The screens hide by switching off: the in-game one may not be showing yet.
+    if (auto* screen = world()->FindObjectOfType<UICoreGame>(true)) fireButton_ = screen->fireModeButton;
+}
+
+std::string AutoplayBot::LevelLine(const char* what) const {
+    return "Bot: level " + std::to_string(core->LevelIdx + 1) + " " + what + ", score " + std::to_string(core->Score) +
+           ", coins " + std::to_string(app->GetCurrencies());
+}
+
+std::string AutoplayBot::FramesPlayed() const {
+    return ", " + std::to_string(engine::Time::frameCount - levelStartFrame_) + " frames";
+}
+
+void AutoplayBot::LogHit() const {
+    if (!hit_) return;
+    engine::Log::Info("Bot: caught by " + hit_->item + " of " + hit_->zone + ", " + Fixed(hit_->local.x) +
+                      " across, " + Fixed(hit_->local.y) + " up, " + Fixed(hit_->local.z) +
+                      " ahead, tongue at " + Fixed(hit_->tongueLength) + " of " + Fixed(hit_->plannedLength));
 }
 
 void AutoplayBot::OnApplicationQuit() {
@@ -94,167 +105,169 @@ void AutoplayBot::Release() {
     finger_.Release();
     pressed_ = false;
     throwing_ = false;
+    tapping_ = false;
 }
 
 void AutoplayBot::Update() {
     if (!core || !app) return;
-    const float now = engine::Time::unscaledTime;
-    TrackEatables();
-    if (core->CurrentState() == &core->GS_WARMUP) {
-        if (pressed_) {
-            Release();
-            return;
-        }
-        if (waitingSince_ < 0) waitingSince_ = now;
-        // A tap on the start hint, once it had time to show.
-        if (now - waitingSince_ >= menuDelay) {
-            Press();
-            waitingSince_ = -1;
-        }
-        return;
-    }
-    waitingSince_ = -1;
-    if (core->CurrentState() != &core->GS_STARTED) {
+    Eater* eater = core->CurrentEater.get();
+    Tongue* tongue = eater ? eater->tongue.get() : nullptr;
+    // Before the tracker forgets the caught items: it still knows their zones.
+    if (tongue && !tongue->Idle()) NoteHit(*tongue, ShapeOf(*eater, *tongue));
+    tracker_.Update(core->CurrentLevel.get());
+    if (core->CurrentState() != &core->GS_STARTED || !eater || !tongue) {
         if (pressed_) Release();
+        // Patience counts from the start of play, not from the screens before it.
+        lastShotTime_ = engine::Time::unscaledTime;
         return;
     }
     Zone* next = core->NextZone.get();
     if (next && next->throwTarget) {
-        // The creature throws for as long as the finger stays down; a press only counts while
-        // it is idle, so a press made during the landing is lifted and made again.
-        Eater* eater = core->CurrentEater.get();
-        if (!eater || eater->RemainingToThrow <= 0) return;
-        if (!pressed_ && eater->Idle()) {
-            Press();
-            throwing_ = true;
-        } else if (pressed_ && !eater->isThrowing && eater->Idle()) {
-            Release();
-        }
+        PlayThrows(*eater);
         return;
     }
     if (throwing_) Release();
-    PlayShot();
+    PlayShot(*eater, *tongue);
 }
 
-void AutoplayBot::TrackEatables() {
-    Level* level = core->CurrentLevel.get();
-    if (!level) {
-        seen_.clear();
-        return;
+void AutoplayBot::PlayThrows(Eater& eater) {
+    // The creature throws for as long as the finger stays down; a press only counts while it is
+    // idle, so a press made during the landing is lifted and made again.
+    if (eater.RemainingToThrow <= 0) return;
+    if (!pressed_ && eater.Idle()) {
+        Press();
+        throwing_ = true;
+    } else if (pressed_ && !eater.isThrowing && eater.Idle()) {
+        Release();
     }
-    const float dt = engine::Time::deltaTime;
-    std::unordered_map<int32_t, Seen> now;
-    for (const auto& zone : level->zones) {
-        if (!zone) continue;
-        for (const auto& eatable : zone->eatables) {
-            if (!eatable || eatable->Catched) continue;
-            const int32_t id = eatable->GetInstanceID();
-            Seen s{eatable, eatable->transform().position(), {}};
-            auto before = seen_.find(id);
-            if (before != seen_.end()) {
-                s.velocity = dt > 0 ? (s.position - before->second.position) / dt : before->second.velocity;
-            }
-            now.emplace(id, s);
-        }
-    }
-    seen_.swap(now);
 }
 
-void AutoplayBot::PlayShot() {
-    Eater* eater = core->CurrentEater.get();
-    Tongue* tongue = eater ? eater->tongue.get() : nullptr;
-    if (!tongue) return;
+TongueShape AutoplayBot::ShapeOf(const Eater& eater, const Tongue& tongue) const {
+    const TongueDef& def = core->coreDef->tongueDef;
+    const float frame = engine::Time::unscaledDeltaTime > 0 ? engine::Time::unscaledDeltaTime : 1.0f / 60.0f;
+    const engine::Transform& t = tongue.transform();
+    TongueShape shape;
+    shape.root = t.position();
+    shape.forward = t.forward();
+    shape.right = t.right();
+    shape.up = t.up();
+    engine::Vector3 half = HalfSize(tongue.collider.get());
+    if (eater.OnFire) half = engine::Vector3::Max(half, HalfSize(tongue.fireCollider.get()));
+    shape.halfWidth = half.x;
+    shape.halfHeight = half.y;
+    shape.reach = eater.rankDef.maxTongueLenght + (eater.OnFire ? def.fireModeAddLenght : 0.0f);
+    shape.outStep = def.rollOutSpeed * frame;
+    shape.inStep = def.rollInSpeed * frame;
+    shape.frameTime = frame;
+    shape.slowFrameTime = frame * def.timeScale;
+    shape.now = engine::Time::time;
+    shape.onFire = eater.OnFire;
+    return shape;
+}
+
+void AutoplayBot::PlayShot(Eater& eater, Tongue& tongue) {
     const float now = engine::Time::unscaledTime;
     if (pressed_) {
-        // Let go once the tongue is past the item, or at once if a bad item comes into the line.
-        if (tongue->Length() >= shotLength_ || tongue->Length() >= tongue->maxLen - 0.01f ||
-            (tongue->Length() > 0 && ShotInDanger(tongue->Length())) || now - lastShotTime_ > 1.5f) {
+        if (tapping_) {
             Release();
+        } else {
+            HoldShot(tongue, ShapeOf(eater, tongue));
         }
         return;
     }
-    if (!eater->Idle() || !tongue->Idle()) {
+    if (!eater.Idle()) {
+        // A jump is progress too: it buys back half of the patience.
         lastShotTime_ = std::max(lastShotTime_, now - patience * 0.5f);
         return;
     }
-    float length = 0;
-    const bool blind = now - lastShotTime_ > patience;
+    const float waited = now - lastShotTime_;
+    const bool stuck = waited > patience;
     // A full gauge is spent where waiting gets nowhere: on fire the bad items are no danger.
-    if (blind && core->FireReady() && !eater->OnFire) core->StartFire();
-    if (now - lastShotTime_ > kStuckReport && !stuckReported_) {
-        stuckReported_ = true;
-        Zone* next = core->NextZone.get();
-        engine::Log::Info("Bot: no safe shot for " + std::to_string(static_cast<int>(kStuckReport)) + " s at " +
-                          (next ? next->gameObject().name : std::string("the last zone")));
+    if (stuck && core->FireReady() && !eater.OnFire && PressFireButton()) return;
+    // Waiting for a wide opening can take for ever when food and bad items turn in step: a
+    // narrower one will do then.
+    const float margin = stuck ? stuckDangerMargin : dangerMargin;
+    const std::optional<ShotPlan> plan = ChooseShot(ShapeOf(eater, tongue), margin, stuck);
+    if (!plan) {
+        if (waited > kStuckReport && !stuckReported_) {
+            stuckReported_ = true;
+            engine::Log::Info("Bot: no safe shot for " + std::to_string(static_cast<int>(kStuckReport)) + " s at " +
+                              NextZoneName());
+        }
+        return;
     }
-    if (!FindSafeShot(length, blind)) return;
-    shotLength_ = length;
+    if (plan->catches == 0) {
+        engine::Log::Info("Bot: nothing to catch safely for " + std::to_string(static_cast<int>(waited)) +
+                          " s at " + NextZoneName() + ", a long shot on the off chance");
+    }
+    plan_ = *plan;
+    shotMargin_ = margin;
+    hit_.reset();
     lastShotTime_ = now;
     stuckReported_ = false;
     shots += 1;
     Press();
+    // On fire a tap is enough: the tongue goes to its full reach and comes back by itself.
+    tapping_ = eater.OnFire;
 }
 
-bool AutoplayBot::FindSafeShot(float& reachNeeded, bool blind) {
-    ShotFrame frame;
-    if (!FrameOf(*core, frame)) return false;
-    const TongueDef& def = core->coreDef->tongueDef;
-    const float reach = core->RankDef.maxTongueLenght + (core->CurrentEater->OnFire ? def.fireModeAddLenght : 0.0f);
-    const float outPerUnit = def.rollOutSpeed > 0 ? def.timeScale / def.rollOutSpeed : 0.0f;  // game s per unit
-
-    std::vector<float> lengths;
-    for (const auto& entry : seen_) {
-        const Seen& s = entry.second;
-        Eatable* eatable = s.eatable.get();
-        if (!eatable || eatable->Catched || !eatable->IsGood()) continue;
-        const engine::Vector3 here = frame.Local(s.position);
-        const float t = std::max(here.z, 0.0f) * outPerUnit;
-        const engine::Vector3 then = frame.Local(s.position + s.velocity * t);
-        if (then.z < 0.3f || then.z > reach - 0.2f || std::fabs(then.y) > 0.7f) continue;
-        if (!blind && std::fabs(then.x) > catchHalfWidth) continue;
-        lengths.push_back(std::min(then.z + kTipMargin, reach));
-    }
-    // The longest safe shot catches the most.
-    std::sort(lengths.begin(), lengths.end(), std::greater<float>());
-    for (float length : lengths) {
-        if (ShotInDanger(length)) continue;
-        reachNeeded = blind ? reach : length;
-        return true;
-    }
-    return false;
+std::string AutoplayBot::NextZoneName() const {
+    const Zone* next = core->NextZone.get();
+    return next ? next->gameObject().name : std::string("the last zone");
 }
 
-bool AutoplayBot::ShotInDanger(float length) const {
-    ShotFrame frame;
-    if (!FrameOf(*core, frame) || core->CurrentEater->OnFire) return false;
-    const TongueDef& def = core->coreDef->tongueDef;
-    const float outPerUnit = def.rollOutSpeed > 0 ? def.timeScale / def.rollOutSpeed : 0.0f;
-    const float inPerUnit = def.rollInSpeed > 0 ? 1.0f / def.rollInSpeed : 0.0f;
-    const float outTime = length * outPerUnit;
-    const float inTime = length * inPerUnit;
-    for (const auto& entry : seen_) {
-        const Seen& s = entry.second;
-        Eatable* eatable = s.eatable.get();
-        if (!eatable || eatable->Catched || eatable->IsGood()) continue;
-        for (int i = 0; i <= 2 * kSamples; ++i) {
-            float t = 0;
-            float tongueLength = 0;
-            if (i <= kSamples) {
-                t = outTime * static_cast<float>(i) / kSamples;
-                tongueLength = length * static_cast<float>(i) / kSamples;
-            } else {
-                const float f = static_cast<float>(i - kSamples) / kSamples;
-                t = outTime + inTime * f;
-                tongueLength = length * (1 - f);
-            }
-            const engine::Vector3 p = frame.Local(s.position + s.velocity * t);
-            if (p.z > -0.5f && p.z < tongueLength + kBadRadius && std::fabs(p.x) < dangerHalfWidth &&
-                std::fabs(p.y) < 1.0f) {
-                return true;
-            }
-        }
+std::optional<ShotPlan> AutoplayBot::ChooseShot(const TongueShape& shape, float margin, bool stuck) const {
+    const std::vector<ShotPlan> plans = ShotPlanner(shape, tracker_.Items(), margin, catchMargin).SafePlans();
+    // The safe shot that brings back the most, the shortest of those; when nothing seems to come
+    // into reach for a long while, the longest safe one, in case the reckoning is off.
+    const ShotPlan* best = nullptr;
+    for (const ShotPlan& plan : plans) {
+        if (plan.catches > 0 && (!best || plan.catches > best->catches)) best = &plan;
     }
-    return false;
+    if (best) return *best;
+    if (stuck && !plans.empty()) return plans.back();
+    return std::nullopt;
+}
+
+bool AutoplayBot::PressFireButton() {
+    if (!fireButton_ || !fireButton_->gameObject().activeInHierarchy() || !fireButton_->enabled()) return false;
+    const auto* rect = fireButton_->gameObject().GetComponent<engine::RectTransform>();
+    if (!rect) return false;
+    engine::Log::Info("Bot: fire mode at " + NextZoneName());
+    finger_.Press(rect->screenRect().center());
+    pressed_ = true;
+    tapping_ = true;
+    return true;
+}
+
+void AutoplayBot::HoldShot(Tongue& tongue, const TongueShape& shape) {
+    if (tongue.stateMachine.CurrentState() != &tongue.ROLL_OUT) {
+        Release();
+        return;
+    }
+    const float length = tongue.Length();
+    // The tongue makes one more step this frame whatever the finger does, and the lift reaches it
+    // next frame: lift now when that step gets it to the planned length, or when the step after
+    // would bring a bad item that changed course into its path.
+    const float afterNext = std::min(length + 2 * shape.outStep, shape.reach);
+    const bool arrived = length + shape.outStep >= plan_.length - 1e-3f;
+    const bool danger = !ShotPlanner(shape, tracker_.Items(), shotMargin_, catchMargin)
+                             .Clear(shape.now + 2 * shape.slowFrameTime, afterNext);
+    if (arrived || danger || engine::Time::unscaledTime - lastShotTime_ > kLongestHold) Release();
+}
+
+void AutoplayBot::NoteHit(const Tongue& tongue, const TongueShape& shape) {
+    if (hit_ || tongue.OnFire) return;
+    for (const auto& caught : tongue.catched) {
+        if (!caught || caught->Type != EatableType::BAD) continue;
+        const TrackedEatable* seen = tracker_.Find(*caught);
+        const engine::Vector3 d = caught->transform().position() - shape.root;
+        hit_ = Hit{caught->gameObject().name, seen ? seen->zoneName : std::string("?"),
+                   {engine::Vector3::Dot(d, shape.right), engine::Vector3::Dot(d, shape.up),
+                    engine::Vector3::Dot(d, shape.forward)},
+                   tongue.Length(), plan_.length};
+        return;
+    }
 }
 
 }  // namespace game

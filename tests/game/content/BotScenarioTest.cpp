@@ -14,6 +14,7 @@
 #include "engine/math/Random.h"
 #include "engine/platform/PlatformTestSupport.h"
 #include "game/bot/AutoplayBot.h"
+#include "game/core/AppController.h"
 #include "game/meta/SavedDataTUCategory.h"
 #include "toolkit/ab/ToolkitABCohortProvider.h"
 
@@ -79,6 +80,26 @@ TEST_F(BotScenarioTest, TheBotWinsTheFirstThreeLevelsAndTheRecordShowsIt) {
     EXPECT_GT(saved.at(static_cast<int>(SavedDataTUCategory::BEST_SCORE_DEFAULT)), 0);
     EXPECT_GT(saved.at(static_cast<int>(SavedDataTUCategory::CURRENCY)), 0);
 }
+
+// The levels where obstacles turn fastest and zones crowd in, each started on its own.
+class BotHardLevelTest : public BotScenarioTest, public ::testing::WithParamInterface<int32_t> {};
+
+TEST_P(BotHardLevelTest, TheBotWinsItWithoutALoss) {
+    ASSERT_FALSE(db.LoadScene("scenes/Game", world).empty());
+    auto* bot = world.FindObjectOfType<game::AutoplayBot>();
+    ASSERT_NE(bot, nullptr);
+    world.FindObjectOfType<toolkit::ToolkitABCohortProvider>()->random = engine::Prng(7);
+    world.FindObjectOfType<game::AppController>()->DebugSetLevel(GetParam() - 1);
+
+    constexpr int kMaxFrames = 60 * 60 * 3;  // three minutes of play
+    for (int frame = 0; frame < kMaxFrames && bot->levelsWon == 0 && bot->levelsLost == 0; ++frame) {
+        world.Tick(1.0f / 60.0f);
+    }
+    EXPECT_EQ(bot->levelsWon, 1);
+    EXPECT_EQ(bot->levelsLost, 0);
+}
+
+INSTANTIATE_TEST_SUITE_P(Levels, BotHardLevelTest, ::testing::Values(11, 12, 13, 14));
 
 TEST_F(BotScenarioTest, WithoutAutoplayTheBotKeepsItsHandsOff) {
     engine::LaunchOptions::autoplay = false;
