@@ -13,18 +13,18 @@ std::string Grouped(const std::string& digits) {
 }
 
 // The number as a specifier asks for it; false for a specifier we do not know.
-bool FormatNumber(std::string_view spec, int64_t value, std::string& out) {
+bool FormatNumber(std::string_view numberFormat, int64_t value, std::string& out) {
     const bool negative = value < 0;
     // Through unsigned so the smallest int64 keeps its digits.
     const uint64_t magnitude = negative ? 0 - static_cast<uint64_t>(value) : static_cast<uint64_t>(value);
     std::string digits = std::to_string(magnitude);
-    if (spec.empty()) {
+    if (numberFormat.empty()) {
         // the plain number
-    } else if (spec == "N0" || spec == "N" || spec == "n0" || spec == "n") {
+    } else if (numberFormat == "N0" || numberFormat == "N" || numberFormat == "n0" || numberFormat == "n") {
         digits = Grouped(digits);
-    } else if ((spec[0] == 'D' || spec[0] == 'd') && spec.size() <= 3) {
+    } else if ((numberFormat[0] == 'D' || numberFormat[0] == 'd') && numberFormat.size() <= 3) {
         size_t width = 0;
-        for (char c : spec.substr(1)) {
+        for (char c : numberFormat.substr(1)) {
             if (c < '0' || c > '9') return false;
             width = width * 10 + static_cast<size_t>(c - '0');
         }
@@ -72,9 +72,9 @@ std::string FormatComposite(std::string_view format, const std::vector<int64_t>&
         const std::string_view inside = close == std::string_view::npos ? std::string_view() : format.substr(i + 1, close - i - 1);
         const size_t colon = inside.find(':');
         const std::string_view index = inside.substr(0, colon);
-        const std::string_view spec = colon == std::string_view::npos ? std::string_view() : inside.substr(colon + 1);
+        const std::string_view numberFormat = colon == std::string_view::npos ? std::string_view() : inside.substr(colon + 1);
         const int64_t* value = close == std::string_view::npos ? nullptr : Argument(index, args);
-        if (!value || !FormatNumber(spec, *value, out)) {
+        if (!value || !FormatNumber(numberFormat, *value, out)) {
             ok = false;
             out += c;  // the rest of the bad placeholder follows as plain text
             continue;
