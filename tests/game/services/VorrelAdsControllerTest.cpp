@@ -38,7 +38,7 @@ protected:
     }
     size_t interstitials() const {
         size_t n = 0;
-        for (const char* shown : provider->shown) n += std::string(shown) == "interstitial";
+        for (const std::string& shown : provider->shown) n += shown == "interstitial";
         return n;
     }
 

@@ -25,15 +25,24 @@ protected:
 
 struct ShowCase {
     const char* name;
-    void (toolkit::AdsController::*show)(const toolkit::AdCallback&);
+    bool rewarded;
     const char* askLine;
     const char* notReadyLine;
 };
 
-class AdsControllerShowTest : public AdsControllerTest, public ::testing::WithParamInterface<ShowCase> {};
+class AdsControllerShowTest : public AdsControllerTest, public ::testing::WithParamInterface<ShowCase> {
+protected:
+    void Show() {
+        if (GetParam().rewarded) {
+            ads->ShowRewardedAd(record);
+        } else {
+            ads->ShowVideoAd(record);
+        }
+    }
+};
 
 TEST_P(AdsControllerShowTest, WithoutAProviderTheCallerHearsFailed) {
-    (ads->*GetParam().show)(record);
+    Show();
     EXPECT_TRUE(log.Contains(GetParam().askLine));
     EXPECT_TRUE(log.Contains("No video provider defined"));
     EXPECT_EQ(result, AdResult::Failed);
@@ -42,7 +51,7 @@ TEST_P(AdsControllerShowTest, WithoutAProviderTheCallerHearsFailed) {
 TEST_P(AdsControllerShowTest, AProviderThatIsNotReadyIsNotAskedToShow) {
     ads->provider = provider;
     provider->interstitialReady = provider->rewardedReady = false;
-    (ads->*GetParam().show)(record);
+    Show();
     EXPECT_TRUE(log.Contains(GetParam().notReadyLine));
     EXPECT_EQ(result, AdResult::Failed);
     EXPECT_TRUE(provider->shown.empty());
@@ -51,16 +60,16 @@ TEST_P(AdsControllerShowTest, AProviderThatIsNotReadyIsNotAskedToShow) {
 TEST_P(AdsControllerShowTest, AReadyProviderShowsAndItsOutcomeIsPassedOn) {
     ads->provider = provider;
     provider->outcome = AdResult::Skipped;
-    (ads->*GetParam().show)(record);
+    Show();
     ASSERT_EQ(provider->shown.size(), 1u);
     EXPECT_EQ(provider->shown[0], std::string(GetParam().name));
     EXPECT_EQ(result, AdResult::Skipped);
 }
 
 INSTANTIATE_TEST_SUITE_P(Formats, AdsControllerShowTest,
-                         ::testing::Values(ShowCase{"interstitial", &toolkit::AdsController::ShowVideoAd, "ShowVideoAd",
+                         ::testing::Values(ShowCase{"interstitial", false, "ShowVideoAd",
                                                     "Interstitial ad provider not ready"},
-                                           ShowCase{"rewarded", &toolkit::AdsController::ShowRewardedAd,
+                                           ShowCase{"rewarded", true,
                                                     "ShowRewardedAd", "Rewarded ad provider not ready"}),
                          [](const auto& info) { return std::string(info.param.name); });
 
@@ -78,7 +87,7 @@ TEST_F(AdsControllerTest, BannersNeedAProviderThatHasOneReady) {
     provider->bannerReady = true;
     ads->ShowBanner();
     ads->HideBanner();
-    EXPECT_EQ(provider->shown, (std::vector<const char*>{"banner", "hide banner"}));
+    EXPECT_EQ(provider->shown, (std::vector<std::string>{"banner", "hide banner"}));
 }
 
 }  // namespace

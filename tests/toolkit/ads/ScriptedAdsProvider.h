@@ -1,4 +1,5 @@
 #pragma once
+#include <string>
 #include <utility>
 #include <vector>
 
@@ -16,7 +17,7 @@ public:
     bool bannerReady = false;
     bool answerAtOnce = true;
     toolkit::AdResult outcome = toolkit::AdResult::Finished;
-    std::vector<const char*> shown;
+    std::vector<std::string> shown;
     toolkit::AdCallback held;
 
     bool InterstitialReady() override { return interstitialReady; }

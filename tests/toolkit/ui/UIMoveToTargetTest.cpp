@@ -45,10 +45,11 @@ TEST_F(UIMoveToTargetTest, FliesAlongItsCurvesToTheTarget) {
 TEST_F(UIMoveToTargetTest, WithoutDurationItStaysAndEndsAtOnce) {
     move->animDuration = 0;
     move->destroyOnEnd = true;
+    const engine::Ref<engine::GameObject> handle(icon);
     icon->SetActive(true);
     scene.world.Tick(kFrame);
     scene.world.Tick(kFrame);
-    EXPECT_FALSE(engine::IsAlive(icon)) << "an icon from no pool is destroyed at its end";
+    EXPECT_FALSE(handle) << "an icon from no pool is destroyed at its end";
 }
 
 TEST_F(UIMoveToTargetTest, EachReuseFliesAgainFromWhereItIs) {

@@ -88,7 +88,7 @@ TEST_F(UIFinishTest, ContinueWithoutARatingDueAppliesTheRankShowsTheAdAndLeaves)
     screen->Continue();
     EXPECT_FALSE(app->pendingRankChange);
     EXPECT_EQ(saved->SavedData().skinsData.front().totalXp, 50);
-    EXPECT_EQ(provider->shown, (std::vector<const char*>{"interstitial"}));
+    EXPECT_EQ(provider->shown, (std::vector<std::string>{"interstitial"}));
     EXPECT_EQ(exits, 1);
     EXPECT_FALSE(screen->gameObject().activeSelf());
     EXPECT_FALSE(rate->gameObject().activeSelf());

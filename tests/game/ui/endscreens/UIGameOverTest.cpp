@@ -100,7 +100,7 @@ TEST_F(UIGameOverTest, QuitAsksForTheEndAdAndReturnsToTheMenuAtOnce) {
     screen->Show();
     screen->Quit();
     EXPECT_EQ(exits, 1);
-    EXPECT_EQ(provider->shown, (std::vector<const char*>{"interstitial"}));
+    EXPECT_EQ(provider->shown, (std::vector<std::string>{"interstitial"}));
     EXPECT_TRUE(provider->held);
 }
 
