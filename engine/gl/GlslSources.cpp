@@ -17,12 +17,14 @@ uniform vec3 u_cameraForward;
 out vec3 v_normal;
 out vec2 v_uv;
 out vec4 v_color;
+out vec3 v_toCamera;
 out float v_fogDepth;
 void main() {
     vec4 world = a_model * vec4(a_position, 1.0);
     v_normal = a_normalMatrix * a_normal;
     v_uv = a_uv;
     v_color = a_color;
+    v_toCamera = u_cameraPosition - world.xyz;
     v_fogDepth = dot(world.xyz - u_cameraPosition, u_cameraForward);
     gl_Position = u_viewProjection * world;
 }
@@ -57,12 +59,22 @@ uniform vec3 u_ambient;
 in vec3 v_normal;
 in vec2 v_uv;
 in vec4 v_color;
+in vec3 v_toCamera;
 in float v_fogDepth;
 out vec4 o_color;
+// Soft toy lighting: the light wraps past the terminator, the ambient is brighter from above, a
+// rim lifts edges off the background and a small sheen marks the curve.
 void main() {
     vec4 albedo = texture(_MainTex, v_uv) * _Color * _TintColor * v_color;
-    float diffuse = max(dot(normalize(v_normal), -u_lightDirection), 0.0);
-    vec3 rgb = albedo.rgb * (u_ambient + u_lightColor * diffuse);
+    vec3 n = normalize(v_normal);
+    vec3 toLight = -u_lightDirection;
+    vec3 toCamera = normalize(v_toCamera);
+    float diffuse = max((dot(n, toLight) + 0.2) / 1.2, 0.0);
+    vec3 ambient = u_ambient * (0.8 + 0.2 * n.y);
+    // Only on sides: ground seen edge-on far away would glow all over.
+    float rim = pow(1.0 - max(dot(n, toCamera), 0.0), 3.0) * (1.0 - max(n.y, 0.0));
+    float sheen = pow(max(dot(n, normalize(toLight + toCamera)), 0.0), 24.0);
+    vec3 rgb = albedo.rgb * (ambient + u_lightColor * diffuse + 0.3 * rim) + u_lightColor * sheen * 0.08;
 #ifdef _EMISSION
     rgb += _EmissionColor.rgb;
 #endif

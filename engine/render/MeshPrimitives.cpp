@@ -1,4 +1,3 @@
-#include <cmath>
 #include <functional>
 #include <memory>
 #include <string>
@@ -18,15 +17,6 @@ using Profile = std::vector<MeshBuilder::ProfilePoint>;
 
 constexpr int kSegments = 24;
 
-void AddArc(Profile& profile, float centreHeight, float radius, float fromDeg, float toDeg, int steps) {
-    for (int i = 0; i <= steps; ++i) {
-        const float angle = (fromDeg + (toDeg - fromDeg) * i / steps) * Mathf::Deg2Rad;
-        const float out = std::cos(angle);
-        const float up = std::sin(angle);
-        profile.push_back({std::fabs(radius * out) < 1e-6f ? 0.0f : radius * out, centreHeight + radius * up, out, up});
-    }
-}
-
 void BuildCube(MeshBuilder& b) {
     struct Face {
         Vector3 normal, right, up;
@@ -40,16 +30,11 @@ void BuildCube(MeshBuilder& b) {
 
 void BuildSphere(MeshBuilder& b) {
     Profile profile;
-    AddArc(profile, 0, 0.5f, -90, 90, 16);
+    MeshBuilder::AppendArc(profile, 0, 0.5f, -90, 90, 16);
     b.AddLathe(profile, kSegments);
 }
 
-void BuildCapsule(MeshBuilder& b) {
-    Profile profile;
-    AddArc(profile, -0.5f, 0.5f, -90, 0, 8);
-    AddArc(profile, 0.5f, 0.5f, 0, 90, 8);
-    b.AddLathe(profile, kSegments);
-}
+void BuildCapsule(MeshBuilder& b) { b.AddCapsule(0.5f, 2, kSegments, 8); }
 
 void BuildCylinder(MeshBuilder& b) {
     b.AddLathe({{0.5f, -1, 1, 0}, {0.5f, 1, 1, 0}}, kSegments);
@@ -67,18 +52,8 @@ void BuildPlane(MeshBuilder& b) { b.AddGrid({0, 0, 0}, {10, 0, 0}, {0, 0, 10}, 1
 
 void BuildQuad(MeshBuilder& b) { b.AddGrid({0, 0, 0}, {1, 0, 0}, {0, 1, 0}, 1, 1); }
 
-void BuildTorus(MeshBuilder& b) {
-    // Lying in the xz plane, one unit across.
-    constexpr float ring = 0.4f;
-    constexpr float tube = 0.1f;
-    constexpr int steps = 16;
-    Profile profile;
-    for (int i = 0; i <= steps; ++i) {
-        const float angle = Mathf::PI * (-1.0f + 2.0f * i / steps);
-        profile.push_back({ring + tube * std::cos(angle), tube * std::sin(angle), std::cos(angle), std::sin(angle)});
-    }
-    b.AddLathe(profile, kSegments * 2);
-}
+// Lying in the xz plane, one unit across.
+void BuildTorus(MeshBuilder& b) { b.AddTorus(0.4f, 0.1f, kSegments * 2, 16); }
 
 struct PrimitiveKind {
     std::string_view name;
