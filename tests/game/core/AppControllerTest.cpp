@@ -70,8 +70,11 @@ TEST_F(AppControllerTest, AWonLevelRaisesTheCounterBooksTheScoreSavesAndAnnounce
     app->onLevelCleared.AddListener([&] { order.push_back("cleared"); });
     app->onLevelChanged.AddListener([&] { order.push_back("changed"); });
     saved->onStoredPlayerDataUpdated.AddListener([&] { order.push_back("saved"); });
+    meta.xpPerfectZones = 7;
+    meta.xpNearMiss = 3;
     app->Go();
     core->Score = 42;
+    core->CurrentLevelStats = {.perfectsZoneCount = 2, .nearMissCount = 1};
     core->idle = true;
     Frame();
 
@@ -80,7 +83,7 @@ TEST_F(AppControllerTest, AWonLevelRaisesTheCounterBooksTheScoreSavesAndAnnounce
     EXPECT_EQ(Count(SavedDataTUType::LEVEL_IDX), 1);
     EXPECT_EQ(Count(SavedDataTUType::BEST_SCORE_DEFAULT), 42);
     ASSERT_TRUE(app->pendingRankChange.has_value());
-    EXPECT_EQ(app->pendingRankChange->newXp, 50);  // xpLevelComplete, nothing perfect
+    EXPECT_EQ(app->pendingRankChange->newXp, 50 + 2 * 7 + 1 * 3);  // the level, two perfect zones, one near miss
 
     app->Quit();  // the next level
     EXPECT_EQ(core->LevelIdx, 1);

@@ -174,15 +174,19 @@ TEST_F(CoreControllerTest, TouchesReachOnlyTheStatesThatHaveThatAction) {
 
 TEST_F(CoreControllerTest, TheFireGaugeDecaysInGameTimeDownToZeroButNotWhenFull) {
     app->Go();
+    // One real second each; fireDecSpeed 2, full at 20.
     const struct {
+        float timeScale;
         float start;
         float expected;
-    } cases[] = {{10, 10 - 2.0f / 60.0f}, {0.01f, 0}, {20, 20}, {25, 25}};
+    } cases[] = {{1, 10, 8}, {0.25f, 10, 9.5f}, {1, 1.5f, 0}, {1, 20, 20}, {0.25f, 25, 25}};
     for (const auto& c : cases) {
+        engine::Time::timeScale = c.timeScale;
         core->FireScore = c.start;
-        Frame();
-        EXPECT_NEAR(core->FireScore, c.expected, 1e-4f) << c.start;
+        for (int frame = 0; frame < 60; ++frame) Frame();
+        EXPECT_NEAR(core->FireScore, c.expected, 1e-4f) << c.start << " at time scale " << c.timeScale;
     }
+    engine::Time::timeScale = 1;
 }
 
 TEST_F(CoreControllerTest, LevelIndicesAndRanksAreKeptForTheNextBuild) {

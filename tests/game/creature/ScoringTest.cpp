@@ -1,17 +1,22 @@
 #include <gtest/gtest.h>
 
+#include <string>
 #include <tuple>
+#include <utility>
 #include <vector>
 
 #include "engine/core/Time.h"
 #include "game/core/LevelBuilder.h"
 #include "game/creature/Deadly.h"
 #include "tests/game/scenario/PlayFixture.h"
+#include "toolkit/haptics/VibrationManager.h"
 
 namespace {
 
 using game::Eatable;
 using game::EatableType;
+using toolkit::VibrationManager;
+using toolkit::VibrationType;
 
 class ScoringTest : public scenario::PlayFixture {
 protected:
@@ -21,6 +26,15 @@ protected:
             if (e->Type == type) return e;
         }
         return nullptr;
+    }
+    // Eats `item` and tells how hard the phone was asked to shake; "MEDIUM", which eating never
+    // asks for, when it was not asked at all.
+    static std::string ShakeOfEating(Eatable* item) {
+        VibrationManager::Enabled = true;
+        VibrationManager::lastVibrationFrameTime = -1;  // no spacing to wait for
+        VibrationManager::lastVibrationType = VibrationType::MEDIUM;
+        item->Eat();
+        return toolkit::ToString(VibrationManager::lastVibrationType);
     }
     void FireOn() {
         core->SetFireModeReady();
@@ -33,17 +47,19 @@ TEST_F(ScoringTest, EveryPointIsMultipliedByTheLevelNumberButTheGaugeGetsTheBase
     std::vector<std::tuple<int, engine::Transform*, bool>> scored;
     core->onScore.AddListener(
         [&](int points, engine::Transform* t, bool special) { scored.emplace_back(points, t, special); });
+    // 2, not 1: with 1 an added level index would score the same as a multiplied one.
+    const int eatScore = core->coreDef->eatScore = 2;
     for (int levelIdx : {0, 4}) {
         Play(kPerfect);
         core->LevelIdx = levelIdx;
         scored.clear();
         Eatable* good = Item(EatableType::GOOD);
         const int remaining = core->RemainingToEat;
-        good->Eat();
-        EXPECT_EQ(core->Score, levelIdx + 1) << "level index " << levelIdx;
-        EXPECT_FLOAT_EQ(core->FireScore, 1);
+        EXPECT_EQ(ShakeOfEating(good), "SMALL");
+        EXPECT_EQ(core->Score, eatScore * (levelIdx + 1)) << "level index " << levelIdx;
+        EXPECT_FLOAT_EQ(core->FireScore, eatScore);
         ASSERT_EQ(scored.size(), 1u);
-        EXPECT_EQ(scored[0], std::make_tuple(levelIdx + 1, &good->transform(), false));
+        EXPECT_EQ(scored[0], std::make_tuple(eatScore * (levelIdx + 1), &good->transform(), false));
         EXPECT_EQ(core->RemainingToEat, remaining - 1);
         EXPECT_EQ(eater().currentScore, core->coreDef->eatScore);
     }
@@ -53,7 +69,7 @@ TEST_F(ScoringTest, ADeadlyItemEatenOnFireOnlyShakesThePhone) {
     Play(kDanger);
     FireOn();
     const int remaining = core->RemainingToEat;
-    Item(EatableType::BAD)->Eat();
+    EXPECT_EQ(ShakeOfEating(Item(EatableType::BAD)), "BIG");
     EXPECT_TRUE(Started());
     EXPECT_EQ(core->Score, 0);
     EXPECT_EQ(core->RemainingToEat, remaining);
@@ -88,13 +104,32 @@ TEST_F(ScoringTest, ACoinRaisesTheCurrencyEventAndCountsOff) {
 
 TEST_F(ScoringTest, NothingEatenAfterTheGameIsLostCounts) {
     Play(kDanger);
-    Item(EatableType::BAD)->Eat();
+    EXPECT_EQ(ShakeOfEating(Item(EatableType::BAD)), "BIG");
     ASSERT_EQ(core->CurrentState(), &core->GS_GAME_OVER);
     EXPECT_FALSE(eater().visualObj->activeSelf());
     const int remaining = core->RemainingToEat;
     Item(EatableType::GOOD)->Eat();
     EXPECT_EQ(core->Score, 0);
     EXPECT_EQ(core->RemainingToEat, remaining);
+}
+
+TEST_F(ScoringTest, NearMissesArePaidWithTheShotTheyHappenedInOnly) {
+    Play(kPerfect);
+    const int nearMissScore = core->coreDef->nearMissScore = 3;
+    std::vector<std::pair<int, int>> paid;
+    core->onNearMissedScore.AddListener([&](int points, int count) { paid.emplace_back(points, count); });
+    // The tongue's events of one shot, with `nearMisses` bad items brushed on the way.
+    auto shot = [this](int nearMisses) {
+        core->OnEatRollingOut();
+        for (int i = 0; i < nearMisses; ++i) core->OnNearMissed(*Item(EatableType::GOOD));
+        core->OnEatRollingIn();
+        core->OnEatEnd();
+    };
+    shot(2);
+    shot(0);
+    EXPECT_EQ(paid, (std::vector<std::pair<int, int>>{{2 * nearMissScore, 2}}));
+    EXPECT_EQ(core->Score, 2 * nearMissScore);
+    EXPECT_EQ(core->CurrentLevelStats.nearMissCount, 2);
 }
 
 TEST_F(ScoringTest, AFullGaugeStaysFullAndOneBelowFullDrainsOnGameTime) {

@@ -10,6 +10,7 @@
 #include "game/services/BrelkEnabler.h"
 #include "game/services/SocialSdk.h"
 #include "game/services/SocialSdkController.h"
+#include "tests/game/core/CoreTestSupport.h"
 #include "tests/game/meta/MetaTestSupport.h"
 
 namespace metatest {
@@ -25,7 +26,11 @@ public:
 
     void Initialize() override { calls.push_back("init"); }
     void ConfigureBuild(const std::string& build) override { calls.push_back("build " + build); }
-    void ConfigureAvailableCustomDimensions01(const std::vector<std::string>&) override { calls.push_back("dims"); }
+    void ConfigureAvailableCustomDimensions01(const std::vector<std::string>& values) override {
+        std::string call = "dims";
+        for (const std::string& value : values) call += " " + value;
+        calls.push_back(call);
+    }
     void SetCustomDimension01(const std::string& value) override { calls.push_back("dim " + value); }
     void ProgressionEvent(Status status, const std::string& name) override {
         calls.push_back(std::string(game::AnalyticsService::StatusName(status)) + " " + name);
@@ -92,6 +97,47 @@ TEST_F(AnalyticsControllerTest, TheProgressionFollowsTheGame) {
     analytics->OnGameOver();
     analytics->OnGameEnded();
     EXPECT_EQ(calls, (std::vector<std::string>{"Start game", "Fail game 0", "Complete game 0"}));
+}
+
+// The controller in the assembled game: the game's own events and the app's cohort reach it.
+class AnalyticsInTheGameTest : public coretest::GameSceneTest {
+protected:
+    void SetUp() override {
+        GameSceneTest::SetUp();
+        game::AnalyticsService::SetBackend(std::make_unique<RecordingAnalytics>(calls));
+        BuildControllers();
+        world.CreateGameObject("Analytics")->AddComponent<game::AnalyticsController>()->app = app;
+        StartApp();
+        Frame();
+    }
+    void TearDown() override {
+        game::AnalyticsService::SetBackend(nullptr);
+        GameSceneTest::TearDown();
+    }
+
+    std::vector<std::string> calls;
+};
+
+TEST_F(AnalyticsInTheGameTest, TheCohortIsDeclaredSentAtStartAndSentAgainWhenItChanges) {
+    const std::string cohort = provider->GetPlayerCohort();
+    ASSERT_FALSE(cohort.empty());
+    EXPECT_EQ(calls, (std::vector<std::string>{"init", "dims Control A B C", "dim " + cohort, "build 0.1"}));
+    calls.clear();
+    app->ForceCohort("B");
+    EXPECT_EQ(calls, (std::vector<std::string>{"dim B"}));
+}
+
+TEST_F(AnalyticsInTheGameTest, LostAndWonLevelsReportTheScoreOfThatMoment) {
+    calls.clear();
+    app->Go();
+    core->Score = 42;
+    core->GameStateMachine.SetState(&core->GS_GAME_OVER);
+    core->Continue();
+    core->Score = 57;
+    core->idle = true;
+    Frame();
+    ASSERT_EQ(State(), &core->GS_LEVEL_ENDED);
+    EXPECT_EQ(calls, (std::vector<std::string>{"Start game", "Fail game 42", "Complete game 57"}));
 }
 
 class SocialSdkControllerTest : public ::testing::Test {
