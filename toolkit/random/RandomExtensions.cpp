@@ -6,14 +6,34 @@
 
 namespace toolkit {
 
+namespace {
+
+// Next draws 31 bits: one draw reaches at most this many values.
+constexpr int64_t kOneDrawSpan = int64_t{1} << 31;
+
+// Uniform in [0, span) for spans up to 2^32: 32 bits from two draws, and a value beyond the span
+// is drawn again rather than folded back, so no value is favoured. More than half the tries land.
+int64_t DrawBelow(engine::Prng& random, int64_t span) {
+    for (;;) {
+        const int64_t high = random.Next() >> 15;
+        const int64_t low = random.Next() >> 15;
+        const int64_t bits = high << 16 | low;
+        if (bits < span) return bits;
+    }
+}
+
+}  // namespace
+
 bool RandomExtensions::Bool(engine::Prng& random) { return random.NextDouble() >= 0.5; }
 
 int32_t RandomExtensions::MinMax(engine::Prng& random, int32_t a, int32_t b) {
     if (a == b) return a;
     // 64-bit so that the widest ranges neither overflow nor divide by zero.
     const int64_t lo = std::min(a, b);
-    const int64_t hi = std::max(a, b);
-    return static_cast<int32_t>(lo + random.Next() % (hi - lo + 1));
+    const int64_t span = int64_t{std::max(a, b)} - lo + 1;
+    // Replays rely on the one-draw form; it cannot reach past 2^31 values, so wider spans draw more.
+    if (span <= kOneDrawSpan) return static_cast<int32_t>(lo + random.Next() % span);
+    return static_cast<int32_t>(lo + DrawBelow(random, span));
 }
 
 float RandomExtensions::MinMax(engine::Prng& random, float min, float max) {

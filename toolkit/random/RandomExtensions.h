@@ -15,6 +15,8 @@ public:
     static bool Bool(engine::Prng& random);
 
     // Uniform over the two ends and everything between, in either order; no draw when a == b.
+    // Spans of up to 2^31 values take one Next draw: lo + Next() mod span. Wider ones take two
+    // draws per try, tried again while the value falls beyond the span.
     static int32_t MinMax(engine::Prng& random, int32_t a, int32_t b);
     // min + (max - min) * one NextDouble draw, in double precision.
     static float MinMax(engine::Prng& random, float min, float max);

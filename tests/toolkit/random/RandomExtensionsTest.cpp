@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <set>
 #include <string>
 #include <vector>
@@ -48,11 +49,40 @@ TEST(RandomExtensionsTest, IntegerMinMaxCoversBothEndsInEitherOrder) {
     }
 }
 
-TEST(RandomExtensionsTest, IntegerMinMaxOverTheWidestRangeStaysInRange) {
-    Prng random(11);
-    for (int i = 0; i < 100; ++i) {
-        const int32_t v = RandomExtensions::MinMax(random, INT32_MIN, INT32_MAX);
-        EXPECT_GE(v, INT32_MIN);
+TEST(RandomExtensionsTest, IntegerMinMaxOverUpTo2To31ValuesIsOneDrawModuloTheSpan) {
+    // Recorded level sequences replay through this form, up to its widest span.
+    const int32_t cases[][2] = {{2, 5}, {1000, -1000}, {0, INT32_MAX}, {INT32_MIN, -1}, {-1, INT32_MAX - 1}};
+    for (const auto& [a, b] : cases) {
+        Prng random(11);
+        Prng twin = random;
+        const int64_t lo = std::min(a, b);
+        const int64_t span = int64_t{std::max(a, b)} - lo + 1;
+        for (int i = 0; i < 100; ++i) {
+            ASSERT_EQ(RandomExtensions::MinMax(random, a, b), lo + twin.Next() % span) << a << ".." << b;
+            ASSERT_EQ(random, twin);
+        }
+    }
+}
+
+TEST(RandomExtensionsTest, IntegerMinMaxOverWiderSpansIsUniformOverAllOfThem) {
+    // One 31-bit draw reached only the first 2^31 values: INT32_MIN..INT32_MAX gave negatives only.
+    const int32_t cases[][2] = {{INT32_MIN, INT32_MAX}, {INT32_MAX, INT32_MIN / 2}, {INT32_MIN, 0}};
+    constexpr int kDraws = 100000;
+    for (const auto& [a, b] : cases) {
+        Prng random(11);
+        const int64_t lo = std::min(a, b);
+        const int64_t span = int64_t{std::max(a, b)} - lo + 1;
+        int quarters[4] = {};
+        for (int i = 0; i < kDraws; ++i) {
+            const int64_t offset = int64_t{RandomExtensions::MinMax(random, a, b)} - lo;
+            ASSERT_GE(offset, 0) << a << ".." << b;
+            ASSERT_LT(offset, span) << a << ".." << b;
+            ++quarters[offset * 4 / span];
+        }
+        // 1% is over seven standard deviations of a fair count.
+        for (int q = 0; q < 4; ++q) {
+            EXPECT_NEAR(quarters[q], kDraws / 4, kDraws / 100) << a << ".." << b << " quarter " << q;
+        }
     }
 }
 
