@@ -159,15 +159,16 @@ TEST_F(PlayerPrefsTest, NonFiniteFloatsAreRefused) {
 TEST_F(PlayerPrefsTest, AFailedSaveKeepsThePreviousFileAndTheChanges) {
     PlayerPrefs::SetInt("coins", 1);
     PlayerPrefs::Save();
-    fs::create_directory(File("prefs.json.tmp"));  // the temporary file cannot be opened
 
     PlayerPrefs::SetInt("coins", 2);
     LogCapture log;
-    PlayerPrefs::Save();
+    {
+        const platform_test::FileSizeLimit fullDisk(4);  // the temporary file opens, its write stops short
+        PlayerPrefs::Save();
+    }
 
     EXPECT_EQ(log.Texts(LogLevel::Error),
-              std::vector<std::string>{"PlayerPrefs: cannot save " + File().string() + ": Is a directory"});
-    fs::remove(File("prefs.json.tmp"));
+              std::vector<std::string>{"PlayerPrefs: cannot save " + File().string() + ": File too large"});
     EXPECT_EQ(ReadFile(File()), "{\n  \"coins\": 1\n}\n");
     PlayerPrefs::Save();  // still dirty, so the retry writes
     EXPECT_EQ(ReadFile(File()), "{\n  \"coins\": 2\n}\n");

@@ -139,17 +139,17 @@ TEST_F(PersitantDataUtilsTest, AFailedWriteLeavesThePreviousFileWhole) {
     Progress progress;
     PersitantDataUtils::SaveData("progress.json", progress);
     const std::string before = ReadFile(file);
-    // A folder where the temporary file should go makes the write fail, as a full disk would.
-    fs::create_directory(dir.path() / "progress.json.tmp");
     progress.level = 99;
     try {
+        // The temporary file opens, then its write stops after a few bytes.
+        const platform_test::FileSizeLimit fullDisk(8);
         PersitantDataUtils::SaveData("progress.json", progress);
         FAIL() << "no exception";
     } catch (const std::runtime_error& error) {
-        EXPECT_EQ(std::string(error.what()), "Cannot save " + file.string() + ": Is a directory");
+        EXPECT_EQ(std::string(error.what()), "Cannot save " + file.string() + ": File too large");
     }
     EXPECT_EQ(ReadFile(file), before);
-    fs::remove(dir.path() / "progress.json.tmp");
+    EXPECT_TRUE(OtherFiles().empty()) << "no temporary file is left";
     PersitantDataUtils::SaveData("progress.json", progress);
     EXPECT_NE(ReadFile(file).find("\"level\":99"), std::string::npos);
 }
