@@ -1,7 +1,10 @@
 #include <gtest/gtest.h>
 
 #include <map>
+#include <ostream>
+#include <set>
 #include <string>
+#include <vector>
 
 #include <nlohmann/json.hpp>
 
@@ -15,6 +18,8 @@
 #include "engine/platform/PlatformTestSupport.h"
 #include "game/bot/AutoplayBot.h"
 #include "game/core/AppController.h"
+#include "game/creature/Eater.h"
+#include "game/services/VorrelAdsController.h"
 #include "game/meta/SavedDataTUCategory.h"
 #include "toolkit/ab/ToolkitABCohortProvider.h"
 
@@ -100,6 +105,101 @@ TEST_P(BotHardLevelTest, TheBotWinsItWithoutALoss) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Levels, BotHardLevelTest, ::testing::Values(11, 12, 13, 14));
+
+// What the shipped game may warn about: the desktop's fake ad provider never has a banner, and the
+// main menu asks for one twice at launch (the screens' first frame, then the app's first Quit),
+// before the bot switches the ads off. Anything else is a fault in the data or the code: a
+// misnamed animator parameter, a missing material, a bad reference.
+const std::vector<std::string> kExpectedWarnings(2, "Banner ad provider not ready");
+
+std::vector<std::string> WarningsAndErrors(const engine::LogCapture& capture) {
+    std::vector<std::string> lines;
+    for (const engine::LogEntry& entry : capture.entries()) {
+        if (entry.level != engine::LogLevel::Info) lines.push_back(entry.text);
+    }
+    return lines;
+}
+
+// One A/B variant of the game, played with one skin, so every skin's animator is driven too.
+struct Variant {
+    const char* cohort;
+    const char* skin;
+    const char* closingZone;  // the template of the level's last zone
+};
+
+void PrintTo(const Variant& variant, std::ostream* out) { *out << variant.cohort << " with " << variant.skin; }
+
+class ShippedGameTest : public BotScenarioTest, public ::testing::WithParamInterface<Variant> {
+protected:
+    // The scene loaded, in the variant's cohort, with the variant's skin.
+    game::AppController& Load() {
+        EXPECT_FALSE(db.LoadScene("scenes/Game", world).empty());
+        auto* app = world.FindObjectOfType<game::AppController>();
+        app->ForceCohort(GetParam().cohort);
+        app->ForcedSkin = db.Load<game::Eater>(std::string("prefabs/creature/") + GetParam().skin);
+        EXPECT_TRUE(app->ForcedSkin);
+        return *app;
+    }
+};
+
+TEST_P(ShippedGameTest, TheBotWinsThreeLevelsAndOnlyTheExpectedWarningsAreLogged) {
+    engine::LogCapture capture;
+    Load();
+    auto* bot = world.FindObjectOfType<game::AutoplayBot>();
+    constexpr int kMaxFrames = 60 * 60 * 5;
+    for (int frame = 0; frame < kMaxFrames && bot->levelsWon + bot->levelsLost < 3; ++frame) world.Tick(1.0f / 60.0f);
+    for (int frame = 0; frame < 120; ++frame) world.Tick(1.0f / 60.0f);  // the level-end screen and the menu after it
+    EXPECT_EQ(bot->levelsWon, 3);
+    EXPECT_EQ(WarningsAndErrors(capture), kExpectedWarnings);
+}
+
+TEST_P(ShippedGameTest, EveryLevelDefinitionIsBuiltAndPlayedForASecondWithoutAWarning) {
+    engine::LaunchOptions::autoplay = false;  // the levels are started by hand
+    engine::LogCapture capture;
+    game::AppController& app = Load();
+    game::VorrelAdsController::Instance()->disableAds = true;  // no banner on the many main menus
+    world.Tick(1.0f / 60.0f);
+    game::CoreController& core = *app.coreGame;
+    const game::CoreDef& def = *core.coreDef;
+    std::set<std::string> expected;
+    int32_t indices = static_cast<int32_t>(def.levelsEnd.size());
+    for (const auto& level : def.levels) {
+        expected.insert(level->name);
+        indices += level->levelCount;
+    }
+    for (const auto& level : def.levelsEnd) expected.insert(level->name);
+
+    std::set<std::string> built;
+    for (int32_t index = 0; index < indices; ++index) {
+        app.DebugSetLevel(index);
+        const game::LevelDef& level = *core.currentLevelDef;
+        built.insert(level.name);
+        EXPECT_TRUE(core.CurrentEater->gameObject().name.starts_with(GetParam().skin)) << level.name;
+        const auto& zones = core.CurrentLevel->zones;
+        ASSERT_EQ(zones.size(), static_cast<size_t>(1 + level.zoneCount + 1)) << level.name;
+        const game::Zone& closing = *zones.back();
+        EXPECT_TRUE(closing.gameObject().name.starts_with(std::string(GetParam().closingZone) + "_")) << level.name;
+        EXPECT_TRUE(closing.last && closing.throwTarget) << level.name;
+        int32_t toEat = 0;
+        for (const auto& zone : zones) {
+            for (const auto& eatable : zone->eatables) toEat += !zone->optional && eatable->IsGood() ? 1 : 0;
+        }
+        EXPECT_GT(toEat, 0) << level.name;
+        EXPECT_EQ(core.MaxToEat, toEat) << level.name;
+        app.Go();
+        for (int frame = 0; frame < 60; ++frame) world.Tick(1.0f / 60.0f);
+        EXPECT_EQ(core.CurrentState(), &core.GS_STARTED) << level.name;
+    }
+    EXPECT_EQ(built, expected);
+    EXPECT_EQ(WarningsAndErrors(capture), std::vector<std::string>{});
+}
+
+INSTANTIATE_TEST_SUITE_P(Variants, ShippedGameTest,
+                         ::testing::Values(Variant{"Control", "Gobbler", "ChestEnd"},
+                                           Variant{"TreeEnding", "Blobby", "TreeEnd"},
+                                           Variant{"NewEnviro", "Froggo", "ChestEnd"},
+                                           Variant{"NewEnviro_TreeEnding", "Mochi", "TreeEnd"}),
+                         [](const auto& info) { return std::string(info.param.cohort); });
 
 TEST_F(BotScenarioTest, WithoutAutoplayTheBotKeepsItsHandsOff) {
     engine::LaunchOptions::autoplay = false;

@@ -85,11 +85,12 @@ TEST_F(SavedDataControllerTest, AFailingListenerIsLoggedAndTheSaveGoesOn) {
 
 TEST_F(SavedDataControllerTest, AFailedWriteIsLoggedAndTheNextSaveTriesAgain) {
     controller->SavedData().level = 6;
-    fs::create_directory(dir.path() / "progress.json.tmp");
-    controller->SaveData();
-    EXPECT_TRUE(log.Contains("Cannot save " + file.string() + ": Is a directory"));
+    {
+        const platform_test::FileSizeLimit fullDisk(8);
+        controller->SaveData();
+    }
+    EXPECT_TRUE(log.Contains("Cannot save " + file.string() + ": File too large"));
     EXPECT_EQ(controller->SavedData().level, 6);
-    fs::remove(dir.path() / "progress.json.tmp");
     controller->SaveData();
     EXPECT_NE(ReadFile(file).find("\"level\":6"), std::string::npos);
 }
