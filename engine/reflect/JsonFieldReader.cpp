@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 #include <limits>
+#include <type_traits>
 
 #include "engine/math/MathJson.h"
 
@@ -24,6 +25,22 @@ std::string SplitComponentOrdinal(const std::string& text, size_t& ordinal) {
     }
     ordinal = value;
     return text.substr(0, colon);
+}
+
+bool IsWhole(double d) { return d == std::floor(d); }
+
+// Whether the JSON number holds a value of the signed integer type T, compared exactly: the usual
+// double(INT64_MAX) rounds up to 2^63, which would let 2^63 through and wrap it to INT64_MIN.
+template <class T>
+bool FitsInteger(const json& j) {
+    static_assert(std::is_signed_v<T>);
+    constexpr T lowest = std::numeric_limits<T>::lowest();
+    constexpr T highest = std::numeric_limits<T>::max();
+    if (j.is_number_unsigned()) return j.get<uint64_t>() <= static_cast<uint64_t>(highest);
+    if (j.is_number_integer()) return j.get<int64_t>() >= lowest && j.get<int64_t>() <= highest;
+    // -2^(bits-1) is exact as a double, and so is its negation, one past the top.
+    const double d = j.get<double>();
+    return d >= static_cast<double>(lowest) && d < -static_cast<double>(lowest);
 }
 
 std::string Join(const std::string& base, const char* name) {
@@ -57,7 +74,8 @@ void JsonFieldReader::Error(const std::string& path, const std::string& message)
 }
 
 template <class T>
-void JsonFieldReader::ReadNumber(const char* name, T& v, bool integral) {
+void JsonFieldReader::ReadNumber(const char* name, T& v) {
+    constexpr bool integral = std::is_integral_v<T>;
     std::string path;
     const json* j = Find(name, path);
     if (!j) return;
@@ -65,18 +83,19 @@ void JsonFieldReader::ReadNumber(const char* name, T& v, bool integral) {
         Error(path, integral ? "expected an integer" : "expected a number");
         return;
     }
-    if (integral) {
-        if (j->is_number_float()) {
-            const double d = j->get<double>();
-            if (d != std::floor(d)) {
-                Error(path, "expected an integer");
-                return;
-            }
+    if constexpr (integral) {
+        if (j->is_number_float() && !IsWhole(j->get<double>())) {
+            Error(path, "expected an integer");
+            return;
         }
-        const double d = j->get<double>();
-        if (d < static_cast<double>(std::numeric_limits<T>::lowest()) ||
-            d > static_cast<double>(std::numeric_limits<T>::max())) {
+        if (!FitsInteger<T>(*j)) {
             Error(path, "expected an integer in range");
+            return;
+        }
+    } else {
+        // Beyond float's range the value would become infinite.
+        if (!(std::abs(j->get<double>()) <= static_cast<double>(std::numeric_limits<T>::max()))) {
+            Error(path, "expected a number in range");
             return;
         }
     }
@@ -94,10 +113,10 @@ void JsonFieldReader::Value(const char* name, bool& v) {
     v = j->get<bool>();
 }
 
-void JsonFieldReader::Value(const char* name, int32_t& v) { ReadNumber(name, v, true); }
-void JsonFieldReader::Value(const char* name, int64_t& v) { ReadNumber(name, v, true); }
-void JsonFieldReader::Value(const char* name, float& v) { ReadNumber(name, v, false); }
-void JsonFieldReader::Value(const char* name, double& v) { ReadNumber(name, v, false); }
+void JsonFieldReader::Value(const char* name, int32_t& v) { ReadNumber(name, v); }
+void JsonFieldReader::Value(const char* name, int64_t& v) { ReadNumber(name, v); }
+void JsonFieldReader::Value(const char* name, float& v) { ReadNumber(name, v); }
+void JsonFieldReader::Value(const char* name, double& v) { ReadNumber(name, v); }
 
 void JsonFieldReader::Value(const char* name, std::string& v) {
     std::string path;

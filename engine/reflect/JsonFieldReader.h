@@ -62,7 +62,7 @@ private:
     template <class T>
     void ReadMath(const char* name, T& v);
     template <class T>
-    void ReadNumber(const char* name, T& v, bool integral);
+    void ReadNumber(const char* name, T& v);
     void ReportUnknown(const Frame& frame);
 
     std::vector<Frame> stack_;

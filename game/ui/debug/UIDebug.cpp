@@ -37,7 +37,7 @@ void UIDebug::WireControls() {
         {altCamButton, &UIDebug::OpenAltCam},
     };
     for (const auto& [button, action] : buttons) {
-        if (button) button->onClick.AddListener(this, [this, action] { (this->*action)(); });
+        if (button) button->onClick.AddListener(this, [this, action = action] { (this->*action)(); });
     }
     const std::pair<engine::Ref<engine::Toggle>&, void (UIDebug::*)(bool)> toggles[] = {
         {uiToggle, &UIDebug::ToggleUi},
@@ -50,7 +50,7 @@ void UIDebug::WireControls() {
         {tongueToggle, &UIDebug::ToggleTonge},
     };
     for (const auto& [toggle, action] : toggles) {
-        if (toggle) toggle->onValueChanged.AddListener(this, [this, action](bool on) { (this->*action)(on); });
+        if (toggle) toggle->onValueChanged.AddListener(this, [this, action = action](bool on) { (this->*action)(on); });
     }
 }
 

@@ -90,7 +90,7 @@ private:
     // latest set-up instead of piling up listeners.
     void WireButton() {
         if (buttonWired_) return;
-        engine::Button* button = gameObject().GetComponent<engine::Button>();
+        engine::Button* button = gameObject().template GetComponent<engine::Button>();
         if (!button) return;
         button->onClick.AddListener(this, [this] {
             if (onClick_) onClick_(skinDef);
