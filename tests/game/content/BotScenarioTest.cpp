@@ -153,7 +153,7 @@ TEST_P(ShippedGameTest, TheBotWinsThreeLevelsAndOnlyTheExpectedWarningsAreLogged
     EXPECT_EQ(WarningsAndErrors(capture), kExpectedWarnings);
 }
 
-TEST_P(ShippedGameTest, EveryLevelDefinitionIsBuiltAndPlayedForASecondWithoutAWarning) {
+TEST_P(ShippedGameTest, EveryLevelDefinitionIsBuiltAndPlayedOnFireForASecondWithoutAWarning) {
     engine::LaunchOptions::autoplay = false;  // the levels are started by hand
     engine::LogCapture capture;
     game::AppController& app = Load();
@@ -187,8 +187,11 @@ TEST_P(ShippedGameTest, EveryLevelDefinitionIsBuiltAndPlayedForASecondWithoutAWa
         EXPECT_GT(toEat, 0) << level.name;
         EXPECT_EQ(core.MaxToEat, toEat) << level.name;
         app.Go();
+        core.SetFireModeReady();
+        core.StartFire();  // the level's fire look too
         for (int frame = 0; frame < 60; ++frame) world.Tick(1.0f / 60.0f);
         EXPECT_EQ(core.CurrentState(), &core.GS_STARTED) << level.name;
+        EXPECT_TRUE(core.CurrentEater->OnFire) << level.name;
     }
     EXPECT_EQ(built, expected);
     EXPECT_EQ(WarningsAndErrors(capture), std::vector<std::string>{});
