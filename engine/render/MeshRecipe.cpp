@@ -57,6 +57,42 @@ std::vector<Vector2> StarOutline(int32_t points, float outer, float inner) {
     return outline;
 }
 
+// Catmull-Rom through the points, `extra` more between each two; a repeated point splits the
+// outline into runs that are rounded apart, so the edge between them stays sharp.
+std::vector<Vector2> Rounded(const std::vector<Vector2>& points, int32_t extra) {
+    if (extra <= 0 || points.empty()) return points;
+    std::vector<Vector2> out;
+    const size_t n = points.size();
+    for (size_t start = 0;;) {
+        size_t end = start;
+        while (end + 1 < n && !(points[end + 1] == points[end])) ++end;
+        auto at = [&](size_t i, int offset) {
+            const long k = std::clamp(static_cast<long>(i) + offset, static_cast<long>(start), static_cast<long>(end));
+            return points[static_cast<size_t>(k)];
+        };
+        for (size_t i = start; i < end; ++i) {
+            const Vector2 p0 = at(i, -1);
+            const Vector2 p1 = points[i];
+            const Vector2 p2 = points[i + 1];
+            const Vector2 p3 = at(i, 2);
+            out.push_back(p1);
+            for (int32_t k = 1; k <= extra; ++k) {
+                const float t = static_cast<float>(k) / static_cast<float>(extra + 1);
+                const Vector2 a = p1 * 2.0f;
+                const Vector2 b = (p2 - p0) * t;
+                const Vector2 c = (p0 * 2.0f - p1 * 5.0f + p2 * 4.0f - p3) * (t * t);
+                const Vector2 d = (p1 * 3.0f - p0 - p2 * 3.0f + p3) * (t * t * t);
+                out.push_back((a + b + c + d) * 0.5f);
+            }
+        }
+        out.push_back(points[end]);
+        if (end + 1 >= n) break;
+        // The next run starts on the repeat, so the point stays doubled: the sharp edge.
+        start = end + 1;
+    }
+    return out;
+}
+
 // The part's shape in its own space; empty with `error` set when the part cannot be built.
 Mesh BuildShape(const MeshPart& part, std::string& error) {
     Mesh shape;
@@ -76,7 +112,7 @@ Mesh BuildShape(const MeshPart& part, std::string& error) {
         if (part.points.size() < 2) {
             error = "points: a lathe needs at least 2";
         } else {
-            builder.AddLathe(part.points, segments);
+            builder.AddLathe(Rounded(part.points, part.smooth), segments);
         }
     } else if (part.shape == "extrude") {
         const std::vector<Vector2> outline =

@@ -14,7 +14,8 @@ namespace engine {
 
 // One piece of a built model: a shape, where it sits and its colour.
 //   shape   "sphere" (radius, subdivisions), "lathe" (points: distance from the axis and height,
-//           bottom to top; segments), "extrude" (points of an outline in xy, or a star of
+//           bottom to top; segments; `smooth` rounds the outline with that many points added
+//           between two given ones, a point given twice staying a sharp edge), "extrude" (points of an outline in xy, or a star of
 //           `starPoints` between `radius` and `innerRadius`; depth), "roundedBox" (size, radius,
 //           segments), "capsule" (radius, height, segments, rings), "torus" (radius, tube, segments,
 //           rings), "mesh" (another mesh asset, such as an OBJ file)
@@ -24,7 +25,7 @@ namespace engine {
 //           clear; `noise` pushes the surface in and out by up to that much (`noiseScale` bumps per
 //           unit, `seed`); `flat` shades every triangle flat, for a cut, low-poly look
 struct MeshPart {
-    GOBBLER_FIELDS(shape, radius, innerRadius, height, tube, size, depth, points, starPoints, segments, rings,
+    GOBBLER_FIELDS(shape, radius, innerRadius, height, tube, size, depth, points, smooth, starPoints, segments, rings,
                    subdivisions, mesh, position, rotation, scale, copies, mirrorX, color, colorBottom, noise,
                    noiseScale, seed, flat)
     std::string shape = "sphere";
@@ -35,6 +36,7 @@ struct MeshPart {
     Vector3 size = Vector3::one();
     float depth = 0.2f;
     std::vector<Vector2> points;
+    int32_t smooth = 0;
     int32_t starPoints = 0;
     int32_t segments = 16;
     int32_t rings = 6;

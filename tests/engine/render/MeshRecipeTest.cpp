@@ -75,6 +75,29 @@ TEST(MeshRecipeTest, NoiseMovesSharedCornersTogether) {
     EXPECT_EQ(FacesAgainstTheirNormals(recipe), 0);
 }
 
+TEST(MeshRecipeTest, SmoothingRoundsALatheOutlineAndKeepsItsSharpEdges) {
+    MeshRecipe recipe;
+    MeshPart cup = Part("lathe");
+    cup.segments = 8;
+    // A base disc (sharp rim) and a curved wall closed on the axis at the top.
+    cup.points = {{0, 0}, {0.5f, 0}, {0.5f, 0}, {0.6f, 0.5f}, {0.3f, 1}, {0, 1.1f}};
+    cup.smooth = 2;
+    recipe.parts = {cup};
+    ASSERT_TRUE(recipe.Build().empty());
+    // The base's one segment gains 2 points, the wall's three gain 6: 4 + 10 rings.
+    EXPECT_EQ(recipe.positions.size(), 14u * 9);
+    EXPECT_EQ(OpenEdges(recipe), 0);
+    EXPECT_EQ(FacesAgainstTheirNormals(recipe), 0);
+    // The rim stays sharp: the base's last ring faces down, the wall's first faces out.
+    EXPECT_NEAR(recipe.normals[3 * 9].y, -1, 1e-4f);
+    EXPECT_LT(recipe.normals[4 * 9].y, 0.5f);
+    // Between the given points the wall bulges past the straight line joining them.
+    for (size_t ring = 4; ring < 14; ++ring) {
+        const Vector3 p = recipe.positions[ring * 9];
+        if (p.y > 0.55f && p.y < 0.95f) EXPECT_GT(p.x, 0.6f - 0.6f * (p.y - 0.5f)) << "ring " << ring;
+    }
+}
+
 class MeshRecipeAssetTest : public ::testing::Test {
 protected:
     void SetUp() override { db.SetRoot(std::string(GOBBLER_FIXTURES_DIR) + "/models"); }
