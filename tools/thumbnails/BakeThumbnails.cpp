@@ -158,8 +158,9 @@ private:
         }
 
         const Bounds box = RenderedBounds(*model);
-        const float radius = std::max(box.extents.magnitude(), 0.01f);
-        const float distance = radius / std::sin(0.5f * kFieldOfView * Mathf::Deg2Rad) * 1.02f;
+        // Near enough that the widest side fills most of the square, with a margin for the tilt.
+        const float half = std::max({box.extents.x, box.extents.y, box.extents.z, 0.01f}) * 1.12f;
+        const float distance = half / std::tan(0.5f * kFieldOfView * Mathf::Deg2Rad) + box.extents.z;
         GameObject* eye = world_.CreateGameObject(shot.file + " camera");
         // A little from above, as the player sees the game.
         const Quaternion look = Quaternion::Euler(12, 0, 0);
@@ -212,8 +213,8 @@ std::vector<Shot> CollectionShots() {
     for (const auto& weapon : meta->weapons) {
         const auto* def = dynamic_cast<const game::WeaponDef*>(weapon.get());
         if (!def || !def->objectPrefab) continue;
-        // Weapons lie along the tongue (+z): shown across, tipped towards the camera.
-        shots.push_back({def->name, &def->objectPrefab->gameObject(), -1, 90, -35});
+        // Weapons lie along the tongue (+z): shown across and from above, so forks show their tines.
+        shots.push_back({def->name, &def->objectPrefab->gameObject(), -1, 60, -55});
     }
     return shots;
 }
