@@ -158,9 +158,9 @@ private:
         }
 
         const Bounds box = RenderedBounds(*model);
-        // Near enough that the widest side fills most of the square, with a margin for the tilt.
-        const float half = std::max({box.extents.x, box.extents.y, box.extents.z, 0.01f}) * 1.12f;
-        const float distance = half / std::tan(0.5f * kFieldOfView * Mathf::Deg2Rad) + box.extents.z;
+        // Near enough that the box's wider side fills the square, its front a little nearer still.
+        const float half = std::max({box.extents.x, box.extents.y, 0.01f}) * 1.1f;
+        const float distance = half / std::tan(0.5f * kFieldOfView * Mathf::Deg2Rad) + box.extents.z * 0.5f;
         GameObject* eye = world_.CreateGameObject(shot.file + " camera");
         // A little from above, as the player sees the game.
         const Quaternion look = Quaternion::Euler(12, 0, 0);
