@@ -19,7 +19,11 @@ void UIRootController::Start() {
     SetHudActive(true);
 }
 
+void UIRootController::OnMenusCollected(toolkit::UIMenusController&) { SetupMenus(); }
+
 void UIRootController::SetupMenus() {
+    if (menusSetUp_) return;
+    menusSetUp_ = true;
     for (UIMenu* menu : gameObject().GetComponentsInChildren<UIMenu>(true)) menu->Setup(appController.get());
 }
 

@@ -9,12 +9,14 @@
 #include "game/ui/UIHud.h"
 #include "game/ui/UIMainMenu.h"
 #include "toolkit/ui/menus/UIMenusController.h"
+#include "toolkit/ui/menus/UIMenusSetupListener.h"
 
 namespace game {
 
 // Turns the game's flow into screen changes; the one place that decides which screen shows
-// during play. Sits on the object of the menus controller, above every screen.
-class UIRootController : public engine::Behaviour {
+// during play. Sits on the object of the menus controller, above every screen. It sets the screens
+// up before the menus controller first hides them, whichever of the two comes first on the object.
+class UIRootController : public engine::Behaviour, public toolkit::UIMenusSetupListener {
     GOBBLER_OBJECT(UIRootController, engine::Behaviour, appController, mainMenu, coreGame, gameOver, finish, hud)
 public:
     engine::Ref<AppController> appController;
@@ -26,6 +28,7 @@ public:
 
     void Awake() override;
     void Start() override;
+    void OnMenusCollected(toolkit::UIMenusController& controller) override;
 
 private:
     void SetupMenus();
@@ -38,6 +41,7 @@ private:
     toolkit::UIMenusController* Menus();
 
     engine::Ref<toolkit::UIMenusController> menus_;
+    bool menusSetUp_ = false;
 };
 
 }  // namespace game

@@ -21,7 +21,12 @@ class SetupProbe : public UIMenu {
     GOBBLER_OBJECT(SetupProbe, UIMenu)
 public:
     std::vector<std::string>* setups = nullptr;
-    void OnSetup() override { setups->push_back(gameObject().name + (appController ? " with app" : " without app")); }
+    bool noteActivity = false;  // also note whether the screen was active at its set-up
+    void OnSetup() override {
+        std::string note = gameObject().name + (appController ? " with app" : " without app");
+        if (noteActivity) note += gameObject().activeInHierarchy() ? ", active" : ", inactive";
+        setups->push_back(note);
+    }
 };
 
 class UIRootControllerTest : public ::testing::Test {
@@ -98,6 +103,39 @@ TEST_F(UIRootControllerTest, CreationSetsEveryGameMenuUpInHierarchyOrder) {
     EXPECT_EQ(popup->appController.get(), app);
     EXPECT_EQ(root->finish->appController.get(), app);
 }
+
+// Whichever of the two components comes first on the UI object, every screen is set up while it is
+// still active (the shop looks for its tabs among its active children) and hidden afterwards.
+class UIRootControllerOrderTest : public ::testing::TestWithParam<bool> {};
+
+TEST_P(UIRootControllerOrderTest, ScreensAreSetUpWhileActiveThenHidden) {
+    const bool rootFirst = GetParam();
+    engine::World scene;
+    engine::GameObject* canvas = scene.CreateGameObject("UI");
+    canvas->SetActive(false);
+    game::UIRootController* root = nullptr;
+    if (rootFirst) root = canvas->AddComponent<game::UIRootController>();
+    canvas->AddComponent<toolkit::UIMenusController>();
+    if (!rootFirst) root = canvas->AddComponent<game::UIRootController>();
+    std::vector<std::string> setups;
+    SetupProbe* shop = scene.CreateGameObject("Shop", &canvas->transform())->AddComponent<SetupProbe>();
+    shop->setups = &setups;
+    shop->noteActivity = true;
+    root->mainMenu.Reset(scene.CreateGameObject("MainMenu", &canvas->transform())->AddComponent<game::UIMainMenu>());
+
+    engine::LogCapture capture;  // no app in this scene: its complaint is not what is tested
+    canvas->SetActive(true);
+    EXPECT_EQ(setups, (std::vector<std::string>{"Shop without app, active"}));
+    EXPECT_FALSE(shop->gameObject().activeSelf());
+    scene.Tick(0.02f);
+    EXPECT_FALSE(shop->gameObject().activeSelf());
+    EXPECT_TRUE(root->mainMenu->gameObject().activeSelf());
+}
+
+INSTANTIATE_TEST_SUITE_P(ComponentOrder, UIRootControllerOrderTest, ::testing::Bool(),
+                         [](const ::testing::TestParamInfo<bool>& info) {
+                             return info.param ? "RootFirst" : "MenusControllerFirst";
+                         });
 
 TEST_F(UIRootControllerTest, TheFirstFrameOpensTheMainMenuWithTheHud) {
     root->hud->gameObject().SetActive(false);

@@ -4,11 +4,18 @@
 
 #include "engine/core/GameObject.h"
 #include "engine/platform/Input.h"
+#include "toolkit/ui/menus/UIMenusSetupListener.h"
 
 namespace toolkit {
 
 void UIMenusController::Awake() {
     InitSubMenus();
+    // Screens that look for their parts among their active children must see them before the hide.
+    std::vector<UIMenusSetupListener*> listeners;
+    for (const auto& component : gameObject().components()) {
+        if (auto* listener = dynamic_cast<UIMenusSetupListener*>(component.get())) listeners.push_back(listener);
+    }
+    for (UIMenusSetupListener* listener : listeners) listener->OnMenusCollected(*this);
     if (defaultMenu) {
         defaultMenu->Show();
         HideAllExcept(defaultMenu.get());
