@@ -9,7 +9,7 @@ namespace toolkit {
 class UINonDrawingGraphic : public engine::Graphic {
     GOBBLER_OBJECT(UINonDrawingGraphic, engine::Graphic)
 public:
-    void Populate(engine::UiDrawList&, engine::Color) const override {}
+    void Populate(engine::UiDrawList& out, engine::Color drawColor) const override;
 };
 
 }  // namespace toolkit

@@ -64,6 +64,8 @@ public:
     void Setup(AppController* controller) override {
         app = controller;
         InitSlots();
+        // Coins won in the coin shop while this panel shows light the purchase button at once.
+        if (app) app->onCurrenciesChanged.AddListener(this, [this] { RefreshSelection(); });
         if (purchaseButton) {
             purchaseButton->onClick.AddListener(this, [this] {
                 if (CurrentSelection) OnPurchaseSkin(CurrentSelection->skinDef);

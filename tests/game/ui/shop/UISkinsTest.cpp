@@ -7,12 +7,14 @@
 #include "engine/platform/Application.h"
 #include "engine/platform/Input.h"
 #include "engine/platform/PlatformTestSupport.h"
+#include "engine/ui/RectTransform.h"
 #include "game/core/AppController.h"
+#include "game/ui/UIMainMenu.h"
 #include "game/ui/shop/UISkins.h"
 
 namespace {
 
-// The real game scene with the shop prefab beside it, set up as the root controller would.
+// The shop of the real game scene, opened from the main menu.
 class UISkinsTest : public ::testing::Test {
 protected:
     void SetUp() override {
@@ -24,12 +26,10 @@ protected:
         Run(3);
         app = world.FindObjectOfType<game::AppController>();
         ASSERT_NE(app, nullptr);
-        engine::GameObject* prefab = db.LoadPrefab("prefabs/ui/Shop");
-        ASSERT_NE(prefab, nullptr);
-        shop = world.Instantiate(*prefab, nullptr)->GetComponent<game::UISkins>();
+        // The scene's own shop, set up by the root at start and opened as the main menu does.
+        shop = world.FindObjectOfType<game::UISkins>(true);
         ASSERT_NE(shop, nullptr);
-        shop->Setup(app);
-        shop->Show();
+        world.FindObjectOfType<game::UIMainMenu>()->ShowSkins();
         Run(1);
     }
     void TearDown() override { engine::Application::ResetForTests(); }
@@ -37,6 +37,27 @@ protected:
         for (int i = 0; i < frames; ++i) world.Tick(1.0f / 60.0f);
     }
     game::Eater* Skin(size_t i) { return dynamic_cast<game::Eater*>(app->metaDef->skins[i].get()); }
+    // The marks a shop slot shows, as its animator set them.
+    static std::string Look(const engine::Component& slot) {
+        std::string look;
+        for (const char* mark : {"Highlight", "Lock", "Shade", "Tick"}) {
+            const engine::Transform* child = slot.transform().Find(mark);
+            if (child && child->gameObject().activeSelf()) look += look.empty() ? mark : std::string("+") + mark;
+        }
+        return look;
+    }
+    // A finger's tap at the centre of a UI object, as a player gives it.
+    void Tap(const engine::Component& target) {
+        const engine::Vector2 at = target.GetComponent<engine::RectTransform>()->screenRect().center();
+        engine::Input::FeedPointer(true, at);
+        Run(1);
+        engine::Input::FeedPointer(false, at);
+        Run(1);
+    }
+    static bool Lit(const engine::Component& button) {
+        const engine::Transform* lit = button.transform().Find("Lit");
+        return lit && lit->gameObject().activeSelf();
+    }
 
     platform_test::TempDir dir;
     engine::AssetDatabase& db = engine::AssetDatabase::Get();
@@ -118,6 +139,46 @@ TEST_F(UISkinsTest, ARankChangeRebuildsTheCarouselWithoutACurrentSlot) {
     EXPECT_EQ(shop->slots.size(), app->metaDef->skins.size());
     shop->GotoCurrentCharac();
     EXPECT_TRUE(shop->currentSkinSlot);
+}
+
+TEST_F(UISkinsTest, SlotsLookLockedOwnedEquippedAndSelected) {
+    game::UICharacPanel& panel = *shop->characPanel;
+    ASSERT_GE(panel.slots.size(), 3u);
+    const auto looks = [&] {
+        Run(1);
+        std::vector<std::string> all;
+        for (const auto& slot : panel.slots) all.push_back(Look(*slot));
+        return std::vector<std::string>(all.begin(), all.begin() + 3);
+    };
+    EXPECT_EQ(looks(), (std::vector<std::string>{"Highlight+Tick", "Lock+Shade", "Lock+Shade"}));
+
+    Tap(*panel.slots[1]);
+    EXPECT_EQ(looks(), (std::vector<std::string>{"Tick", "Highlight+Lock+Shade", "Lock+Shade"}));
+
+    app->Rich();
+    Tap(*panel.purchaseButton);
+    EXPECT_EQ(looks(), (std::vector<std::string>{"", "Highlight+Tick", "Lock+Shade"}));
+}
+
+TEST_F(UISkinsTest, ThePurchaseButtonLightsUpWhenTheCoinsCoverThePrice) {
+    game::UICharacPanel& panel = *shop->characPanel;
+    Tap(*panel.slots[1]);
+    EXPECT_FALSE(Lit(*panel.purchaseButton));
+    app->Rich();  // as a coin-shop video would, while the shop shows
+    Run(1);
+    EXPECT_TRUE(Lit(*panel.purchaseButton));
+}
+
+TEST_F(UISkinsTest, TheOpenTabIsLitAndTheRankShowsTheSelectedCreature) {
+    shop->OpenPanel(shop->colorPanel.get());
+    Run(1);
+    EXPECT_TRUE(Lit(*shop->colorTab));
+    EXPECT_FALSE(Lit(*shop->characTab));
+    EXPECT_FALSE(Lit(*shop->weaponTab));
+
+    ASSERT_TRUE(shop->selectedRank);
+    EXPECT_EQ(shop->selectedRank->rankNum->currentValue, 1);
+    EXPECT_TRUE(shop->selectedRank->rankNum->gameObject().activeSelf());
 }
 
 }  // namespace
