@@ -57,6 +57,12 @@ void UISkins::Hide() {
     if (cam) cam->SetEnabled(false);
 }
 
+bool UISkins::OnBack() {
+    if (!hideOnBack) return false;
+    Close();
+    return true;
+}
+
 void UISkins::Close() {
     Hide();
     if (appController) appController->Quit();

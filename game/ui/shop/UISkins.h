@@ -53,6 +53,8 @@ public:
     void OnSetup() override;
     void Show() override;
     void Hide() override;
+    // The back key leaves the shop as its close button does, through the main menu.
+    bool OnBack() override;
     void Close();
     void OpenPanel(UISkinsSubPanelBase* panel);
     void SelectCurrent();

@@ -141,6 +141,24 @@ TEST_F(UISkinsTest, ARankChangeRebuildsTheCarouselWithoutACurrentSlot) {
     EXPECT_TRUE(shop->currentSkinSlot);
 }
 
+TEST_F(UISkinsTest, TheBackKeyLeavesTheShopForTheMainMenuAsTheCloseButtonDoes) {
+    auto* mainMenu = world.FindObjectOfType<game::UIMainMenu>(true);
+    for (const bool backKey : {true, false}) {
+        SCOPED_TRACE(backKey ? "back key" : "close button");
+        mainMenu->ShowSkins();
+        Run(1);
+        if (backKey) {
+            engine::Input::FeedBackKey();
+            Run(1);
+        } else {
+            Tap(*shop->closeButton);
+        }
+        EXPECT_FALSE(shop->gameObject().activeSelf());
+        EXPECT_FALSE(shop->cam->enabled());
+        EXPECT_TRUE(mainMenu->gameObject().activeSelf());
+    }
+}
+
 TEST_F(UISkinsTest, SlotsLookLockedOwnedEquippedAndSelected) {
     game::UICharacPanel& panel = *shop->characPanel;
     ASSERT_GE(panel.slots.size(), 3u);
