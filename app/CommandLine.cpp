@@ -33,7 +33,8 @@ const char* Usage() {
            "  --dev                 development mode\n"
            "  --scene NAME          play assets/scenes/NAME.json (default Game)\n"
            "  --screenshot F.png    render off-screen and write the last frame (with --frames)\n"
-           "  --size WxH            window or screenshot size (default 540x960)\n"
+           "  --size WxH            window, screenshot or headless screen size (default 540x960)\n"
+           "  --input-script FILE   play the touches and checks of FILE (see the README)\n"
            "  --validate-assets     load every asset and report every error\n";
 }
 
@@ -98,6 +99,8 @@ std::optional<CommandLine> ParseCommandLine(const std::vector<std::string>& args
             }
         } else if (arg == "--screenshot") {
             if (!value(cl.screenshot)) return std::nullopt;
+        } else if (arg == "--input-script") {
+            if (!value(cl.inputScript)) return std::nullopt;
         } else if (arg == "--size") {
             if (!value(text)) return std::nullopt;
             if (!ParseSize(text, cl.width, cl.height)) {

@@ -19,6 +19,7 @@ struct CommandLine {
     std::string dataDir;
     std::string scene = "Game";
     std::string screenshot;
+    std::string inputScript;  // a file of timed touches and checks to play
     int width = 540;
     int height = 960;
 };

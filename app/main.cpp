@@ -1,4 +1,6 @@
 #include <cstdio>
+#include <cstdlib>
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -10,6 +12,8 @@
 #include "engine/platform/Application.h"
 #include "engine/platform/LaunchOptions.h"
 #include "engine/platform/PlayerPrefs.h"
+#include "engine/platform/Screen.h"
+#include "engine/platform/inputscript/InputScriptPlayer.h"
 #include "game/core/AppController.h"
 #ifdef GOBBLER_HAS_FRONTEND
 #include "engine/audio/openal/OpenALAudioBackend.h"
@@ -37,12 +41,30 @@ bool LoadScene(engine::World& world, const std::string& scene) {
     return true;
 }
 
-int RunHeadless(engine::World& world, const app::CommandLine& cl) {
+constexpr int kScriptFailed = 3;
+
+int ScriptFailed(const engine::InputScriptPlayer& script) {
+    std::fprintf(stderr, "gobbler: input script %s\n", script.error().c_str());
+    return kScriptFailed;
+}
+
+int RunHeadless(engine::World& world, const app::CommandLine& cl, engine::InputScriptPlayer* script) {
     for (int64_t frame = 0; cl.frames < 0 || frame < cl.frames; ++frame) {
+        if (script) script->BeforeFrame(world, cl.dt);
+        if (script && script->failed()) return ScriptFailed(*script);
         world.Tick(cl.dt);
         if (engine::Application::quitRequested()) break;
+        // The frame that played the last line has run; nothing else will touch the screen.
+        if (script && !script->playing()) break;
     }
     return 0;
+}
+
+// SDL's offscreen driver asked for by the environment: a drawn run without a window on the screen,
+// paced by --dt like a screenshot run, so a script with shots plays the same every time.
+bool OffscreenDriverAsked() {
+    const char* driver = std::getenv("SDL_VIDEODRIVER");
+    return driver && std::string(driver) == "offscreen";
 }
 
 }  // namespace
@@ -60,6 +82,12 @@ int main(int argc, char** argv) {
         return 0;
     }
     if (cl.validateAssets) return ValidateAssets();
+    const bool offscreen = !cl.headless && (!cl.screenshot.empty() || OffscreenDriverAsked());
+    std::unique_ptr<engine::InputScriptPlayer> script;
+    if (!cl.inputScript.empty()) {
+        script = std::make_unique<engine::InputScriptPlayer>(engine::LoadInputScript(cl.inputScript), !cl.headless);
+        if (script->failed()) return ScriptFailed(*script);
+    }
 
     if (!cl.dataDir.empty()) engine::Application::SetPersistentDataPath(cl.dataDir);
     engine::Application::SetDevelopmentBuild(cl.dev);
@@ -73,8 +101,10 @@ int main(int argc, char** argv) {
 
 #ifdef GOBBLER_HAS_FRONTEND
     // Sound plays only in a window; headless and off-screen runs stay silent.
-    if (!cl.headless && cl.screenshot.empty()) engine::OpenALAudioBackend::Install();
+    if (!cl.headless && !offscreen) engine::OpenALAudioBackend::Install();
 #endif
+    // Headless runs keep a phone's screen too, so layouts and scripted touches mean the same as drawn.
+    if (cl.headless) engine::Screen::SetResolution(cl.width, cl.height);
     engine::World world;
     if (!LoadScene(world, cl.scene)) return 1;
     if (cl.level) {
@@ -83,7 +113,7 @@ int main(int argc, char** argv) {
 
     int status = 0;
     if (cl.headless) {
-        status = RunHeadless(world, cl);
+        status = RunHeadless(world, cl, script.get());
     } else {
 #ifdef GOBBLER_HAS_FRONTEND
         engine::frontend::WindowOptions options;
@@ -91,10 +121,12 @@ int main(int argc, char** argv) {
         options.height = cl.height;
         options.frames = cl.frames;
         options.screenshotPath = cl.screenshot;
-        options.offscreen = !cl.screenshot.empty();
-        if (options.offscreen && options.frames < 0) options.frames = 1;
+        options.offscreen = offscreen;
+        options.inputScript = script.get();
+        if (!cl.screenshot.empty() && options.frames < 0 && !script) options.frames = 1;
         if (options.offscreen) options.fixedDelta = cl.dt;
         status = engine::frontend::Run(world, options);
+        if (script && script->failed()) status = ScriptFailed(*script);
 #else
         std::fprintf(stderr, "gobbler: this build has no window; run with --headless\n");
         return 1;

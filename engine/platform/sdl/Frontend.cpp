@@ -107,8 +107,21 @@ int Run(World& world, const WindowOptions& options) {
             gui->BeginFrame();
             debug::DebugGui::HandleToggleInput(debugToggle, Input::touchCount(), Application::isDevelopmentBuild());
         }
-        world.Tick(options.fixedDelta > 0 ? options.fixedDelta : static_cast<float>(realDelta));
+        const float delta = options.fixedDelta > 0 ? options.fixedDelta : static_cast<float>(realDelta);
+        InputScriptPlayer* script = options.inputScript;
+        if (script) script->BeforeFrame(world, delta);
+        if (script && script->failed()) {
+            renderer.Release();
+            return 1;
+        }
+        world.Tick(delta);
         if (gui) gui->EndFrame(world, renderer.stats(), showStats);
+        if (const std::optional<std::string> shot = script ? script->TakeShot() : std::nullopt) {
+            if (!gl::WriteScreenshot(Screen::width(), Screen::height(), *shot, error)) {
+                renderer.Release();
+                return Fail("screenshot: " + error);
+            }
+        }
 
         const bool lastFrame = options.frames >= 0 && frame + 1 == options.frames;
         if (lastFrame && !options.screenshotPath.empty()) {
@@ -120,6 +133,7 @@ int Run(World& world, const WindowOptions& options) {
         }
         window->Swap();
         if (Application::quitRequested()) break;
+        if (script && !script->playing() && (script->quitRequested() || options.offscreen)) break;
         if (!options.offscreen) WaitForFrameEnd(frameStart, window->vsync());
     }
     renderer.Release();

@@ -3,6 +3,7 @@
 #include <string>
 
 #include "engine/core/World.h"
+#include "engine/platform/inputscript/InputScriptPlayer.h"
 
 namespace engine::frontend {
 
@@ -15,13 +16,17 @@ struct WindowOptions {
     int64_t frames = -1;         // -1: until the player quits
     float fixedDelta = 0;        // seconds per frame; 0 = real time
     bool gles = false;           // draw through OpenGL ES 3.0, as phones do
+    // Touches and checks played before every frame; its shots are written once the frame is drawn.
+    // Off-screen runs end with the script; a window stays open after it unless it ends with `quit`.
+    InputScriptPlayer* inputScript = nullptr;
 };
 
 // Opens the window and its GL context, installs the renderer in `world` and runs the frame loop:
 // events into Input, one World::Tick per frame, the debug GUI, the swap. Returns 0 when the run
-// ends normally (the frame count reached, the window closed, Application::Quit) and the screenshot,
-// if asked for, was written; non-zero with a message on stderr when no window, context or
-// screenshot could be had.
+// ends normally (the frame count reached, the window closed, Application::Quit, the input script's
+// end) and the screenshot, if asked for, was written; non-zero with a message on stderr when no
+// window, context or screenshot could be had, and non-zero when the input script failed (its
+// message is the caller's to tell).
 int Run(World& world, const WindowOptions& options);
 
 // Renders `frames` frames of `world` off-screen at width x height, 1/60 s apart, and writes the
