@@ -6,6 +6,7 @@ namespace game {
 
 void UICurrencyShop::OnSetup() {
     if (winCurrencyButton) winCurrencyButton->onClick.AddListener(this, [this] { WinCurrencyWithRV(); });
+    if (closeButton) closeButton->onClick.AddListener(this, [this] { Hide(); });
 }
 
 void UICurrencyShop::Show() {

@@ -8,6 +8,7 @@
 #include "engine/core/World.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/Text.h"
+#include "toolkit/ui/UIInputBlocker.h"
 
 namespace toolkit {
 namespace {
@@ -55,6 +56,7 @@ UIFakeVideoAd* UIFakeVideoAd::CreatePanel(engine::World& world, const std::strin
     auto* canvas = root->AddComponent<engine::Canvas>();
     canvas->sortingOrder = 1000;  // over every screen of the game
     root->AddComponent<engine::Image>()->color = engine::Color(0.05f, 0.05f, 0.08f, 0.96f);
+    root->AddComponent<UIInputBlocker>();  // the game under the video hears none of its touches
     engine::Transform* top = &root->transform();
 
     AddLabel(*UiObject(world, "Title", top, {0, 0.6f}, {1, 0.75f}, {0, 0}), "Your ad here", 96);

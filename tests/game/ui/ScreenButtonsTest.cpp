@@ -11,6 +11,9 @@
 #include "engine/ui/Button.h"
 #include "engine/ui/EventSystem.h"
 #include "engine/ui/RectTransform.h"
+#include "engine/platform/Screen.h"
+#include "toolkit/ui/UIUtils.h"
+#include "toolkit/ui/menus/UIMenuBase.h"
 
 namespace {
 
@@ -60,6 +63,29 @@ protected:
 TEST_F(ScreenButtonsTest, EveryButtonOfTheMainMenuTakesATapAtItsCentre) {
     EXPECT_EQ(ButtonsOutOfReach("MainMenu"), std::vector<std::string>{});
     EXPECT_EQ(ButtonsOutOfReach("Hud"), std::vector<std::string>{});
+}
+
+TEST_F(ScreenButtonsTest, EveryPopupAndFullScreenPanelKeepsTouchesFromTheGame) {
+    const float w = static_cast<float>(engine::Screen::width());
+    const float h = static_cast<float>(engine::Screen::height());
+    const engine::Vector2 spots[] = {{w * 0.5f, h * 0.5f}, {w * 0.5f, h * 0.08f}, {w * 0.9f, h * 0.6f}, {w * 0.1f, h * 0.3f}};
+    const engine::Transform& ui = world.Find("UI")->transform();
+    // Nothing of the in-game screen but its buttons keeps a touch from the tongue.
+    ui.Find("CoreGame")->GetComponent<toolkit::UIMenuBase>()->Show();
+    for (const char* name : {"MainMenu", "Shop"}) ui.Find(name)->gameObject().SetActive(false);
+    EXPECT_FALSE(toolkit::UIUtils::IsInputBlocked({w * 0.5f, h * 0.5f}));
+
+    for (const char* screen : {"MainMenu", "Shop", "Finish", "GameOver", "CurrencyShop", "ConfirmPopup", "Rate", "Debug/Panel"}) {
+        SCOPED_TRACE(screen);
+        engine::GameObject& object = ui.Find(screen)->gameObject();
+        if (auto* menu = object.GetComponent<toolkit::UIMenuBase>()) {
+            menu->Show();
+        } else {
+            object.SetActive(true);
+        }
+        for (const engine::Vector2 spot : spots) EXPECT_TRUE(toolkit::UIUtils::IsInputBlocked(spot)) << spot.x << ", " << spot.y;
+        object.SetActive(false);
+    }
 }
 
 }  // namespace
