@@ -1,15 +1,25 @@
 #include "app/CommandLine.h"
 
 #include <charconv>
+#include <optional>
+#include <type_traits>
+
+#include "engine/math/FloatText.h"
 
 namespace app {
 namespace {
 
 template <class T>
 bool ParseNumber(const std::string& text, T& out) {
-    const char* end = text.data() + text.size();
-    auto [ptr, ec] = std::from_chars(text.data(), end, out);
-    return ec == std::errc() && ptr == end;
+    if constexpr (std::is_floating_point_v<T>) {
+        const std::optional<float> number = engine::ParseFloat(text);
+        if (number) out = *number;
+        return number.has_value();
+    } else {
+        const char* end = text.data() + text.size();
+        auto [ptr, ec] = std::from_chars(text.data(), end, out);
+        return ec == std::errc() && ptr == end;
+    }
 }
 
 bool ParseSize(const std::string& text, int& width, int& height) {

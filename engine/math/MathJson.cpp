@@ -2,11 +2,12 @@
 
 #include <algorithm>
 #include <array>
-#include <charconv>
 #include <cstdlib>
 #include <initializer_list>
 #include <optional>
 #include <string_view>
+
+#include "engine/math/FloatText.h"
 
 namespace engine {
 
@@ -28,10 +29,7 @@ std::optional<float> ReadFloat(const json& j) {
 // The shortest decimal that reads back as the same float, so files show 0.1 and not 0.10000000149.
 json WriteFloat(float f) {
     if (!std::isfinite(f)) return nullptr;
-    char text[32];
-    auto result = std::to_chars(text, text + sizeof text, f);
-    *result.ptr = '\0';
-    return std::strtod(text, nullptr);
+    return ShortestDecimal(f);
 }
 
 // N floats from [a, b, ...] or from an object with exactly the given member names.

@@ -4,7 +4,6 @@
 
 #include <unistd.h>
 
-#include <charconv>
 #include <cerrno>
 #include <cmath>
 #include <cstdio>
@@ -22,6 +21,7 @@
 #include <nlohmann/json.hpp>
 
 #include "engine/core/Log.h"
+#include "engine/math/FloatText.h"
 #include "engine/platform/Application.h"
 
 namespace engine {
@@ -70,17 +70,8 @@ std::optional<Value> ValueFromJson(const Json& json) {
     return std::nullopt;
 }
 
-// The double nearest to the float's shortest decimal form, so 0.1f is written "0.1" and reads back
-// as the same float.
-double ReadableDouble(float value) {
-    char text[32];
-    const auto end = std::to_chars(text, text + sizeof text, value).ptr;
-    *end = '\0';
-    return std::strtod(text, nullptr);
-}
-
 Json ValueToJson(const Value& value) {
-    if (const float* number = std::get_if<float>(&value)) return ReadableDouble(*number);
+    if (const float* number = std::get_if<float>(&value)) return ShortestDecimal(*number);
     return std::visit([](const auto& v) { return Json(v); }, value);
 }
 

@@ -1,6 +1,8 @@
 #include "engine/ui/RichTextMarkup.h"
 
-#include <charconv>
+#include <optional>
+
+#include "engine/math/FloatText.h"
 
 namespace engine {
 namespace {
@@ -45,10 +47,9 @@ bool ApplyTag(std::string_view tag, Style& style) {
     }
     if (tag.starts_with("size=")) {
         const std::string_view v = Unquote(tag.substr(5));
-        float size = 0;
-        const auto [end, ec] = std::from_chars(v.data(), v.data() + v.size(), size);
-        if (ec != std::errc() || end != v.data() + v.size() || size <= 0) return false;
-        style.sizes.push_back(size);
+        const std::optional<float> size = ParseFloat(v);
+        if (!size || *size <= 0) return false;
+        style.sizes.push_back(*size);
         return true;
     }
     return false;
