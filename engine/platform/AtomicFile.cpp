@@ -6,10 +6,24 @@
 #include <cstdio>
 #include <cstring>
 #include <filesystem>
+#include <utility>
 
 namespace engine {
 
 namespace fs = std::filesystem;
+
+namespace {
+
+std::function<void(const std::string&)>& WriteListener() {
+    static std::function<void(const std::string&)> listener;
+    return listener;
+}
+
+}  // namespace
+
+void SetAtomicWriteListener(std::function<void(const std::string& path)> listener) {
+    WriteListener() = std::move(listener);
+}
 
 bool WriteFileAtomically(const std::string& path, const std::string& text, std::string& failure) {
     failure.clear();
@@ -29,7 +43,10 @@ bool WriteFileAtomically(const std::string& path, const std::string& text, std::
         fs::rename(temporary, file, error);
         if (error) failure = error.message();
     }
-    if (failure.empty()) return true;
+    if (failure.empty()) {
+        if (WriteListener()) WriteListener()(path);
+        return true;
+    }
     fs::remove(temporary, error);
     return false;
 }
