@@ -1,7 +1,9 @@
 #!/usr/bin/env bash
 # Sets up a Debian machine for Gobbler, builds it, then plays or runs every test.
 #   ./setup.sh play [gobbler options]   install what is missing, build, start the game
-#   ./setup.sh test                     install what is missing, build, run all tests
+#   ./setup.sh test                     install what is missing, build, run all tests (the browser's too)
+#   ./setup.sh web                      build the WebAssembly page into build-web/site
+#   ./setup.sh web-serve [PORT]         build it and serve it on localhost
 set -euo pipefail
 cd "$(dirname "$0")"
 
@@ -15,9 +17,14 @@ packages=(
   libgtest-dev libgmock-dev libbenchmark-dev fonts-dejavu-core
 )
 
-install_missing() {
+# The WebAssembly build: emscripten, the source packages of SDL2, Bullet and Dear ImGui (dpkg-dev
+# unpacks them), Debian's header-only libraries; Node.js serves the page and drives Chromium.
+web_packages=(cmake ninja-build ccache emscripten dpkg-dev nodejs nlohmann-json3-dev libglm-dev libstb-dev)
+browser_packages=(chromium)
+
+install_missing() {  # install_missing PACKAGE...
   local missing=()
-  for p in "${packages[@]}"; do
+  for p in "$@"; do
     dpkg-query -W -f='${Status}' "$p" 2>/dev/null | grep -q "install ok installed" || missing+=("$p")
   done
   [ ${#missing[@]} -eq 0 ] && return 0
@@ -38,7 +45,42 @@ build() {  # build DIR [cmake options...]
   cmake --build "$dir" -j "$jobs"
 }
 
-install_missing
+# Libraries built for WebAssembly, and the web build's compiler cache, live outside the tree so a
+# fresh clone (CI) reuses them; they are keyed by version, so a new Debian release builds anew.
+web_cache=${GOBBLER_WEB_CACHE:-$HOME/.cache/gobbler-web}
+
+build_web() {
+  install_missing "${web_packages[@]}"
+  export NODE_PATH=/usr/share/nodejs  # emcc's optimiser needs Debian's acorn
+  local prefixes
+  prefixes=$(web/libraries.sh "$web_cache")
+  mkdir -p build-web
+  CCACHE_DIR="$web_cache/ccache" CCACHE_BASEDIR="$PWD" build build-web -DCMAKE_BUILD_TYPE=Release \
+    -DCMAKE_TOOLCHAIN_FILE=cmake/WebToolchain.cmake "-DCMAKE_PREFIX_PATH=$prefixes" \
+    -DCMAKE_C_COMPILER_LAUNCHER=ccache -DCMAKE_CXX_COMPILER_LAUNCHER=ccache
+}
+
+# Plays the page in headless Chromium: menu drawn, PLAY, a scripted shot, the record after a reload.
+test_web() {
+  build_web
+  install_missing "${browser_packages[@]}"
+  (cd web/test && npm ci --no-audit --no-fund --silent)
+  node web/test/browser-test.mjs build-web/site
+}
+
+case "$mode" in
+  web)
+    build_web
+    echo "The page is in build-web/site (serve it with ./setup.sh web-serve)"
+    exit 0
+    ;;
+  web-serve)
+    build_web
+    exec node web/serve.mjs build-web/site "${1:-8080}"
+    ;;
+esac
+
+install_missing "${packages[@]}"
 mkdir -p build
 case "$mode" in
   play)
@@ -55,9 +97,10 @@ case "$mode" in
       -DGOBBLER_FRONTEND=OFF > build-asan.configure.log 2>&1 || { cat build-asan.configure.log; exit 1; }
     cmake --build build-asan -j "$jobs" --target engine_tests toolkit_tests game_tests
     ASAN_OPTIONS=detect_leaks=1 ctest --test-dir build-asan --output-on-failure -j "$jobs" --timeout 600
+    test_web
     ;;
   *)
-    echo "usage: ./setup.sh play [gobbler options] | ./setup.sh test" >&2
+    echo "usage: ./setup.sh play [gobbler options] | ./setup.sh test | ./setup.sh web | ./setup.sh web-serve [PORT]" >&2
     exit 2
     ;;
 esac
