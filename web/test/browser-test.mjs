@@ -202,12 +202,34 @@ try {
     await resumed;
   });
 
+  await check('the page fills a portrait phone and keeps 9:16 in a wide window', async () => {
+    const canvasSize = () => game.page.evaluate(() => {
+      const box = document.getElementById('canvas').getBoundingClientRect();
+      return { css: [Math.round(box.width), Math.round(box.height)], pixels: [Module.canvas.width, Module.canvas.height] };
+    });
+    const layouts = [
+      { viewport: { width: 390, height: 844, deviceScaleFactor: 2, isMobile: true, hasTouch: true }, css: [390, 844] },
+      { viewport: { width: 1280, height: 720 }, css: [405, 720] },
+      { viewport, css: [540, 960] },
+    ];
+    for (const layout of layouts) {
+      await game.page.setViewport(layout.viewport);
+      await game.waitForFrames(5);
+      const size = await canvasSize();
+      const scale = layout.viewport.deviceScaleFactor ?? 1;
+      const pixels = layout.css.map((length) => Math.round(length * scale));
+      expect(JSON.stringify(size.css) === JSON.stringify(layout.css),
+        `at ${layout.viewport.width}x${layout.viewport.height} the canvas shows at ${size.css.join('x')}, not ${layout.css.join('x')}`);
+      expect(size.pixels.every((length, i) => Math.abs(length - pixels[i]) <= 1),
+        `at ${layout.viewport.width}x${layout.viewport.height} the canvas draws ${size.pixels.join('x')} pixels, not ${pixels.join('x')}`);
+    }
+  });
+
   let coinsWon = null;
   await check('the bot plays level 1 to its end and the coins reach IndexedDB', async () => {
     await game.open(`${url}?seed=1&autoplay`);
     await game.waitForLine(/^Analytics: ProgressionEvent Complete game \d+$/, 180000);
-    await game.waitForFrames(20);
-    await game.screenshot('level-end.png');
+    await game.screenshot('level-end.png');  // the bot looks at the screen a moment before it goes on
     await waitFor('the flush to IndexedDB', async () => coinsOf(await game.readStoredRecord()) > 0, 10000);
     coinsWon = coinsOf(await game.readStoredRecord());
   });
