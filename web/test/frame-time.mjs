@@ -1,7 +1,9 @@
 // Frame time of one level, the bot playing, in the browser against the native build, measured in
 // one run on this machine. Native: the off-screen window at a fixed 1/60 s a frame, frames back to
 // back; the time of a short run is taken from a long one, which leaves start-up and loading out.
-// Browser: headless Chromium at its animation frame, the time spent inside each frame.
+// Browser: headless Chromium with the animation frame unthrottled, wall time a frame (drawing in
+// Chromium's GPU process included, as the native figure includes Mesa's), and the time spent
+// inside the page's frame callback.
 //   node web/test/frame-time.mjs SITE_FOLDER NATIVE_GOBBLER [LEVEL]
 import { execFileSync } from 'node:child_process';
 import { mkdtempSync, rmSync } from 'node:fs';
@@ -32,19 +34,21 @@ async function browserMilliseconds() {
   const { server, url } = await serve(site);
   const profile = mkdtempSync(join(tmpdir(), 'gobbler-chromium-'));
   const browser = await puppeteer.launch({
-    executablePath: chromiumPath(), headless: false, userDataDir: profile, args: chromiumFlags(),
+    executablePath: chromiumPath(), headless: false, userDataDir: profile,
+    args: [...chromiumFlags(), '--disable-frame-rate-limit', '--disable-gpu-vsync'],
     defaultViewport: { width: 540, height: 960 },
   });
   try {
     const page = await browser.newPage();
     await page.goto(`${url}?level=${level}&autoplay&seed=1`, { waitUntil: 'load' });
-    const stats = () => page.evaluate(() => ({ ...Module.gobblerStats }));
+    const stats = () => page.evaluate(() => ({ ...Module.gobblerStats, now: performance.now() }));
     // Start-up and the first frames of the level are left out, as in the native figure.
     while ((await stats()).frames < shortRun) await new Promise((done) => setTimeout(done, 100));
     const from = await stats();
     while ((await stats()).frames < from.frames + longRun - shortRun) await new Promise((done) => setTimeout(done, 100));
     const to = await stats();
-    return (to.busyMilliseconds - from.busyMilliseconds) / (to.frames - from.frames);
+    const frames = to.frames - from.frames;
+    return { wall: (to.now - from.now) / frames, busy: (to.busyMilliseconds - from.busyMilliseconds) / frames };
   } finally {
     await browser.close();
     server.close();
@@ -53,6 +57,6 @@ async function browserMilliseconds() {
 }
 
 const nativeMilliseconds = ((nativeSeconds(longRun) - nativeSeconds(shortRun)) * 1000) / (longRun - shortRun);
-const webMilliseconds = await browserMilliseconds();
-console.log(`level ${level}: native ${nativeMilliseconds.toFixed(2)} ms a frame, browser ${webMilliseconds.toFixed(2)} ms a frame, ` +
-  `ratio ${(webMilliseconds / nativeMilliseconds).toFixed(2)}`);
+const web = await browserMilliseconds();
+console.log(`level ${level}: native ${nativeMilliseconds.toFixed(2)} ms a frame; browser ${web.wall.toFixed(2)} ms a frame ` +
+  `(${web.busy.toFixed(2)} ms of it in the page's frame); ratio browser / native ${(web.wall / nativeMilliseconds).toFixed(2)}`);
