@@ -225,6 +225,27 @@ try {
     }
   });
 
+  await check('an input script plays a shot that scores', async () => {
+    // The same script a tester gives the desktop game with --input-script; a failed line stops
+    // the game with an error on the console, and the script ends with the checks.
+    const script = [
+      'wait 0.5',
+      'expect @UI/MainMenu active',
+      'tap @UI/MainMenu/Play',
+      'wait 1.5',
+      'expect @UI/CoreGame active',
+      'hold 270 480 0.5',  // the tongue rolls out ahead of the creature, through the first ring
+      'wait 0.6',
+      'expect @UI/CoreGame/Popups/PoppingScore_1 active',  // the first score popup: an item was eaten
+    ].join('\n');
+    await game.open(`${url}?seed=1&input-script=${encodeURIComponent(script)}`);
+    const failure = () => game.lines.find((line) => line.startsWith('gobbler: input script'));
+    const start = await game.frames();
+    await waitFor('the script to play', async () => failure() || (await game.frames()) >= start + 300, 60000);
+    expect(!failure(), failure());
+    await game.screenshot('input-script-shot.png');
+  });
+
   let coinsWon = null;
   await check('the bot plays level 1 to its end and the coins reach IndexedDB', async () => {
     await game.open(`${url}?seed=1&autoplay`);

@@ -1,9 +1,11 @@
 #include "engine/platform/inputscript/InputScriptParser.h"
 
-#include <charconv>
 #include <cmath>
 #include <fstream>
+#include <optional>
 #include <sstream>
+
+#include "engine/math/FloatText.h"
 
 namespace engine {
 namespace {
@@ -31,9 +33,9 @@ std::vector<std::string_view> Words(std::string_view s) {
 }
 
 bool Number(std::string_view word, float& out) {
-    const char* end = word.data() + word.size();
-    auto [ptr, ec] = std::from_chars(word.data(), end, out);
-    return ec == std::errc() && ptr == end && std::isfinite(out);
+    const std::optional<float> number = ParseFloat(word);
+    if (number) out = *number;
+    return number && std::isfinite(*number);
 }
 
 bool Seconds(std::string_view word, float& out, std::string& error) {

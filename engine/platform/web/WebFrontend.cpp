@@ -5,12 +5,15 @@
 
 #include <cstdio>
 #include <memory>
+#include <optional>
 #include <string>
 
 #include <SDL2/SDL.h>
 
 #include "engine/gl/GlRenderer.h"
+#include "engine/gl/Screenshot.h"
 #include "engine/platform/Application.h"
+#include "engine/platform/Screen.h"
 #include "engine/platform/sdl/Frontend.h"
 #include "engine/platform/sdl/SdlEventPump.h"
 #include "engine/platform/sdl/SdlWindow.h"
@@ -25,7 +28,8 @@ int Fail(const std::string& message) {
 
 class WebLoop {
 public:
-    explicit WebLoop(World& world) : world_(world), renderer_(world.System<gl::GlRenderer>()) {}
+    WebLoop(World& world, InputScriptPlayer* script)
+        : world_(world), renderer_(world.System<gl::GlRenderer>()), script_(script) {}
 
     // The canvas and its WebGL 2 context (OpenGL ES 3.0), the renderer and the event pump.
     bool Open(const WindowOptions& options, std::string& error) {
@@ -49,20 +53,35 @@ public:
 
     void Frame() {
         const double now = emscripten_get_now();
-        const double realDelta = (now - last_) / 1000.0;
+        const float realDelta = static_cast<float>((now - last_) / 1000.0);
         last_ = now;
         events_->Pump();
         events_->UpdateScreenSize();
         renderer_.stats().frameMilliseconds = realDelta * 1000.0;
-        world_.Tick(static_cast<float>(realDelta));
-        if (Application::quitRequested()) emscripten_cancel_main_loop();
+        if (script_) script_->BeforeFrame(world_, realDelta);
+        if (script_ && script_->failed()) return Stop("input script " + script_->error());
+        world_.Tick(realDelta);
+        if (const std::optional<std::string> shot = script_ ? script_->TakeShot() : std::nullopt) {
+            std::string error;
+            if (!gl::WriteScreenshot(Screen::width(), Screen::height(), *shot, error)) return Stop("screenshot: " + error);
+        }
+        // The page stays after a script unless it ends with `quit`, as a window does.
+        const bool scriptQuit = script_ && !script_->playing() && script_->quitRequested();
+        if (Application::quitRequested() || scriptQuit) emscripten_cancel_main_loop();
     }
 
     World& world() { return world_; }
 
 private:
+    // Nothing returns to main in the browser, so a failure is told here and the frames stop.
+    void Stop(const std::string& message) {
+        Fail(message);
+        emscripten_cancel_main_loop();
+    }
+
     World& world_;
     gl::GlRenderer& renderer_;
+    InputScriptPlayer* script_;
     std::unique_ptr<SdlWindow> window_;
     std::unique_ptr<SdlEventPump> events_;
     double last_ = 0;
@@ -79,7 +98,7 @@ EM_BOOL OnVisibilityChange(int, const EmscriptenVisibilityChangeEvent* event, vo
 }  // namespace
 
 int Run(World& world, const WindowOptions& options) {
-    auto* loop = new WebLoop(world);  // lives as long as the page
+    auto* loop = new WebLoop(world, options.inputScript);  // lives as long as the page
     // The loop exists before the window, so SDL's swap interval ties it to the animation frame.
     emscripten_set_main_loop_arg(RunFrame, loop, 0, false);
     std::string error;
