@@ -26,6 +26,8 @@ int Fail(const std::string& message) {
     return 1;
 }
 
+constexpr float kScriptedFrameSeconds = 1.0f / 60.0f;
+
 class WebLoop {
 public:
     WebLoop(World& world, InputScriptPlayer* script)
@@ -53,7 +55,10 @@ public:
 
     void Frame() {
         const double now = emscripten_get_now();
-        const float realDelta = static_cast<float>((now - last_) / 1000.0);
+        // While a script plays, every frame is 1/60 s of game time, so it plays the same on a busy
+        // test machine as on a phone; the browser's own pace takes over when it ends.
+        const bool scripted = script_ && script_->playing();
+        const float realDelta = scripted ? kScriptedFrameSeconds : static_cast<float>((now - last_) / 1000.0);
         last_ = now;
         events_->Pump();
         events_->UpdateScreenSize();
