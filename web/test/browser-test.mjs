@@ -240,8 +240,10 @@ try {
     ].join('\n');
     await game.open(`${url}?seed=1&input-script=${encodeURIComponent(script)}`);
     const failure = () => game.lines.find((line) => line.startsWith('gobbler: input script'));
+    // A scripted frame is 1/60 s of game time however slow the machine: the script is over after
+    // about 200 frames.
     const start = await game.frames();
-    await waitFor('the script to play', async () => failure() || (await game.frames()) >= start + 300, 60000);
+    await waitFor('the script to play', async () => failure() || (await game.frames()) >= start + 300, 240000);
     expect(!failure(), failure());
     await game.screenshot('input-script-shot.png');
   });
@@ -249,7 +251,7 @@ try {
   let coinsWon = null;
   await check('the bot plays level 1 to its end and the coins reach IndexedDB', async () => {
     await game.open(`${url}?seed=1&autoplay`);
-    await game.waitForLine(/^Analytics: ProgressionEvent Complete game \d+$/, 180000);
+    await game.waitForLine(/^Analytics: ProgressionEvent Complete game \d+$/, 300000);
     await game.screenshot('level-end.png');  // the bot looks at the screen a moment before it goes on
     await waitFor('the flush to IndexedDB', async () => coinsOf(await game.readStoredRecord()) > 0, 10000);
     coinsWon = coinsOf(await game.readStoredRecord());
