@@ -15,7 +15,7 @@ struct PointerEvent {
 struct InputState {
     // Queued since the last BeginFrame.
     std::vector<PointerEvent> pointerEvents;
-    bool backKeyQueued = false;
+    std::vector<bool> backKeyEvents;  // true: pressed
     std::optional<int32_t> touchCountQueued;
     std::string textQueued;
 
@@ -25,6 +25,8 @@ struct InputState {
     bool up = false;
     Vector2 position;
     bool backKeyDown = false;
+    bool backKeyHeld = false;
+    bool backKeyUp = false;
     int32_t touchCount = 0;
     std::string text;
 };
@@ -41,11 +43,16 @@ bool Input::pointerHeld() { return State().held; }
 bool Input::pointerUp() { return State().up; }
 Vector2 Input::pointerPosition() { return State().position; }
 bool Input::backKeyDown() { return State().backKeyDown; }
+bool Input::backKeyUp() { return State().backKeyUp; }
 int32_t Input::touchCount() { return State().touchCount; }
 const std::string& Input::inputString() { return State().text; }
 
 void Input::FeedPointer(bool pressed, Vector2 position) { State().pointerEvents.push_back({pressed, position}); }
-void Input::FeedBackKey() { State().backKeyQueued = true; }
+void Input::FeedBackKey(bool pressed) { State().backKeyEvents.push_back(pressed); }
+void Input::FeedBackKey() {
+    FeedBackKey(true);
+    FeedBackKey(false);
+}
 void Input::FeedTouchCount(int32_t count) { State().touchCountQueued = count; }
 void Input::FeedText(const std::string& utf8) { State().textQueued += utf8; }
 
@@ -60,8 +67,13 @@ void Input::BeginFrame() {
         state.held = event.pressed;
     }
     state.pointerEvents.clear();
-    state.backKeyDown = state.backKeyQueued;
-    state.backKeyQueued = false;
+    state.backKeyDown = state.backKeyUp = false;
+    for (bool pressed : state.backKeyEvents) {
+        if (pressed && !state.backKeyHeld) state.backKeyDown = true;
+        if (!pressed && state.backKeyHeld) state.backKeyUp = true;
+        state.backKeyHeld = pressed;
+    }
+    state.backKeyEvents.clear();
     if (state.touchCountQueued) state.touchCount = *state.touchCountQueued;
     state.touchCountQueued.reset();
     state.text = std::move(state.textQueued);

@@ -17,11 +17,14 @@ public:
     static bool pointerUp();     // went up this frame
     static Vector2 pointerPosition();  // screen pixels, origin bottom-left
     static bool backKeyDown();   // pressed this frame
+    static bool backKeyUp();     // released this frame: when a screen acts on it
     static int32_t touchCount(); // fingers on the screen
     // Text typed this frame, UTF-8; a backspace is '\b', Return is '\n'.
     static const std::string& inputString();
 
     static void FeedPointer(bool pressed, Vector2 position);
+    static void FeedBackKey(bool pressed);
+    // A press and its release, as a quick tap of the key.
     static void FeedBackKey();
     static void FeedTouchCount(int32_t count);
     static void FeedText(const std::string& utf8);

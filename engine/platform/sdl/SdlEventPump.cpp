@@ -35,6 +35,10 @@ Vector2 SdlEventPump::FromWindow(float x, float y) const {
     return {x * scaleX, Screen::height() - y * scaleY};
 }
 
+bool SdlEventPump::IsBackKey(const SDL_KeyboardEvent& event) {
+    return event.keysym.sym == SDLK_ESCAPE || event.keysym.sym == SDLK_AC_BACK;
+}
+
 void SdlEventPump::Handle(const SDL_Event& event) {
     const bool guiHasPointer = gui_ && gui_->wantsPointer();
     switch (event.type) {
@@ -58,9 +62,12 @@ void SdlEventPump::Handle(const SDL_Event& event) {
             if (event.key.keysym.sym == SDLK_BACKSPACE) Input::FeedText("\b");
             if (event.key.keysym.sym == SDLK_RETURN || event.key.keysym.sym == SDLK_KP_ENTER) Input::FeedText("\n");
             if (event.key.repeat) break;
-            if (event.key.keysym.sym == SDLK_ESCAPE || event.key.keysym.sym == SDLK_AC_BACK) Input::FeedBackKey();
+            if (IsBackKey(event.key)) Input::FeedBackKey(true);
             if (event.key.keysym.sym == SDLK_F3) ++statsToggles_;
             if (event.key.keysym.sym == SDLK_F1) ++debugToggles_;
+            break;
+        case SDL_KEYUP:
+            if (IsBackKey(event.key)) Input::FeedBackKey(false);
             break;
         case SDL_MOUSEBUTTONDOWN:
             // Touches arrive as finger events; SDL's mouse copies of them would press twice.

@@ -37,6 +37,8 @@ private:
         count = 0;
         return any;
     }
+    // Escape on the desktop, the Android back key on a phone.
+    static bool IsBackKey(const SDL_KeyboardEvent& event);
     void Handle(const SDL_Event& event);
     void HandleWindow(const SDL_WindowEvent& event);
     void HandleFinger(const SDL_TouchFingerEvent& event);

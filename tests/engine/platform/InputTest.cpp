@@ -55,6 +55,31 @@ TEST_F(InputTest, QueuedPointerEventsBecomeThisFramesEdges) {
     }
 }
 
+TEST_F(InputTest, TheBackKeyHasAPressAndAReleaseEdge) {
+    Input::FeedBackKey(true);
+    Input::BeginFrame();
+    EXPECT_TRUE(Input::backKeyDown());
+    EXPECT_FALSE(Input::backKeyUp());
+
+    Input::BeginFrame();  // still held
+    EXPECT_FALSE(Input::backKeyDown());
+    EXPECT_FALSE(Input::backKeyUp());
+
+    Input::FeedBackKey(false);
+    Input::BeginFrame();
+    EXPECT_FALSE(Input::backKeyDown());
+    EXPECT_TRUE(Input::backKeyUp());
+
+    Input::FeedBackKey();  // a tap shorter than a frame gives both edges at once
+    Input::BeginFrame();
+    EXPECT_TRUE(Input::backKeyDown());
+    EXPECT_TRUE(Input::backKeyUp());
+
+    Input::FeedBackKey(false);  // a release without a press is no edge
+    Input::BeginFrame();
+    EXPECT_FALSE(Input::backKeyUp());
+}
+
 TEST_F(InputTest, EventsFedDuringAFrameWaitForTheNextOne) {
     Input::BeginFrame();
     Input::FeedPointer(true, {1, 2});

@@ -25,7 +25,8 @@ void UIMenusController::Awake() {
 }
 
 void UIMenusController::Update() {
-    if (engine::Input::backKeyDown()) OnBackKey();
+    // On release, as the system's own back navigation does: a key still held changes nothing yet.
+    if (engine::Input::backKeyUp()) OnBackKey();
 }
 
 void UIMenusController::InitSubMenus() {

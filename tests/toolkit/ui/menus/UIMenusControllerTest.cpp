@@ -109,6 +109,23 @@ TEST_F(UIMenusControllerTest, BackKeyClosesTheTopmostMenuThatAcceptsIt) {
     }
 }
 
+TEST_F(UIMenusControllerTest, BackKeyActsWhenReleasedNotWhenPressed) {
+    UIMenuBase* popup = AddMenu("Popup");
+    popup->hideOnBack = true;
+    StartController();
+    popup->Show();
+    trace.clear();
+
+    engine::Input::FeedBackKey(true);
+    world.Tick(0.02f);
+    world.Tick(0.02f);  // held
+    EXPECT_TRUE(trace.empty());
+
+    engine::Input::FeedBackKey(false);
+    world.Tick(0.02f);
+    EXPECT_EQ(trace, (std::vector<std::string>{"hide Popup"}));
+}
+
 TEST_F(UIMenusControllerTest, BackKeyWalksTheMenusOpenWhenItWasPressed) {
     // Closing the top popup also closes the one below it; the walk still stops at the first close.
     UIMenuBase* bottom = AddMenu("Bottom");
