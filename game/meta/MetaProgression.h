@@ -50,7 +50,8 @@ public:
     engine::Ref<ISkinDefinition> ForcedSkin;
     engine::Ref<IWeaponDefinition> ForcedWeapon;
 
-    // Computed at the end of a level, applied once the level-end screens have shown it.
+    // The experience of the last level, booked into the skin's entry when the level ended and
+    // announced (colour, rank events) once the level-end screens have shown it.
     std::optional<RankChangeData> pendingRankChange;
     // Coins the current level brought, bonus included; reset at every game start.
     int32_t WonCurrency = 0;

@@ -11,7 +11,7 @@ void MetaProgression::LevelWinXp(int32_t perfectsZoneCount, int32_t nearMissCoun
 }
 
 void MetaProgression::AddXp(int32_t xp) {
-    const SkinData* entry = GetCurrentSkinData();
+    SkinData* entry = GetCurrentSkinData();
     if (!entry) return;
     const EaterRank* rank = metaDef->GetRank(entry->lastRank);
     if (!rank) {
@@ -31,6 +31,10 @@ void MetaProgression::AddXp(int32_t xp) {
         change.newRankDef = next;
         rank = next;
     }
+    // Booked at once and saved: closing the game (or a crash) on the level-end screen loses
+    // nothing. The change stays pending only as what the screens still have to show.
+    entry->totalXp = change.newXp;
+    entry->lastRank = change.newRankIdx;
     pendingRankChange = change;
     Save();
 }
@@ -40,8 +44,8 @@ void MetaProgression::ApplyRankChange() {
     ISkinDefinition* skin = GetCurrentSkin();
     SkinData* entry = GetCurrentSkinData();
     if (!skin || !entry) return;
-    entry->totalXp = pendingRankChange->newXp;
-    entry->lastRank = pendingRankChange->newRankIdx;
+    // The experience and the rank are in the entry since the level ended; the colour shown
+    // follows the rank once the player has seen it reached.
     entry->forcedRank = pendingRankChange->newRankIdx;
     const int32_t rankIdx = entry->lastRank;
     const int32_t forcedRank = entry->forcedRank;

@@ -9,9 +9,8 @@ namespace game {
 
 void UIEaterRank::Setup(AppController* app) { appController.Reset(app); }
 
-void UIEaterRank::SetSkin(ISkinDefinition& skin) {
+void UIEaterRank::SetSkin(ISkinDefinition& skin, int32_t rank) {
     if (!HasApp()) return;
-    const int32_t rank = appController->GetSkinData(skin).lastRank;
     // Thumbnails belong to the creature template; a skin without them keeps what the panel shows.
     const auto* eater = dynamic_cast<Eater*>(&skin);
     const int32_t count = eater ? static_cast<int32_t>(eater->ranks.size()) : 0;
@@ -32,15 +31,15 @@ void UIEaterRank::SetSkin(ISkinDefinition& skin) {
 void UIEaterRank::InitForSkinSelection(ISkinDefinition& skin) {
     if (!HasApp()) return;
     if (routine_) StopRoutine(routine_);
-    SetSkin(skin);
     const SkinData& data = appController->GetSkinData(skin);
+    SetSkin(skin, data.lastRank);
     const float fill = Fill(data.totalXp, appController->metaDef->GetRank(data.lastRank));
     if (rankNum) rankNum->Init(data.lastRank + 1);
     if (xpBefore) xpBefore->QuickResetToLevel(data.lastRank, fill);
     if (xpMask) xpMask->QuickResetToLevel(data.lastRank, fill);
     if (xpAfter) xpAfter->gameObject().SetActive(false);
     if (lenghtUp) lenghtUp->SetActive(false);
-    ShowRankMaxFor(skin);
+    ShowRankMaxFor(data.lastRank);
 }
 
 void UIEaterRank::InitForRankup() {
@@ -51,13 +50,14 @@ void UIEaterRank::InitForRankup() {
         return;
     }
     if (!appController->pendingRankChange) {
-        // Nothing was won that the panel could animate: show where the skin stands.
-        engine::Log::Warning("UIEaterRank: no pending rank change, showing the current rank", this);
+        // Nothing was won that the panel could animate (the change was applied already, or the
+        // level earned nothing): show where the skin stands. Nothing to warn about.
         InitForSkinSelection(*skin);
         return;
     }
     const MetaProgression::RankChangeData change = *appController->pendingRankChange;
-    SetSkin(*skin);
+    // The entry holds the new rank already; the panel shows the old one until the rank-up plays.
+    SetSkin(*skin, change.prevRankIdx);
     if (rankNum) rankNum->Init(change.prevRankIdx + 1);
     const float before = Fill(change.prevXp, change.prevRankDef);
     if (xpBefore) xpBefore->QuickResetToLevel(change.prevRankIdx, before);
@@ -67,7 +67,7 @@ void UIEaterRank::InitForRankup() {
     }
     if (xpMask) xpMask->QuickResetToLevel(change.prevRankIdx, before);
     if (lenghtUp) lenghtUp->SetActive(false);
-    ShowRankMaxFor(*skin);
+    ShowRankMaxFor(change.prevRankIdx);
     if (routine_) StopRoutine(routine_);
     routine_ = StartRoutine(XpRoutine(change));
 }
@@ -93,10 +93,8 @@ engine::Routine UIEaterRank::XpRoutine(MetaProgression::RankChangeData change) {
     }
     if (rankNum) rankNum->SetTargetValue(change.newRankIdx + 1);
     appController->ApplyRankChange();
-    if (ISkinDefinition* skin = appController->GetCurrentSkin()) {
-        SetSkin(*skin);
-        ShowRankMaxFor(*skin);
-    }
+    if (ISkinDefinition* skin = appController->GetCurrentSkin()) SetSkin(*skin, change.newRankIdx);
+    ShowRankMaxFor(change.newRankIdx);
 }
 
 bool UIEaterRank::HasApp() const {
@@ -107,8 +105,8 @@ bool UIEaterRank::HasApp() const {
 
 bool UIEaterRank::ChangeAlreadyApplied() const { return !appController || !appController->pendingRankChange; }
 
-void UIEaterRank::ShowRankMaxFor(ISkinDefinition& skin) {
-    const bool atMax = appController->IsRankMax(skin);
+void UIEaterRank::ShowRankMaxFor(int32_t rank) {
+    const bool atMax = appController->metaDef->GetRank(rank + 1) == nullptr;
     if (rankMax) rankMax->SetActive(atMax);
     if (rankNum) rankNum->gameObject().SetActive(!atMax);
 }

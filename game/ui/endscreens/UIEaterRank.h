@@ -33,8 +33,8 @@ public:
     engine::Ref<AppController> appController;
 
     void Setup(AppController* app);
-    // Thumbnails of the skin's saved rank and of the next one (hidden past the last).
-    void SetSkin(ISkinDefinition& skin);
+    // Thumbnails of the skin at `rank` and of the next one (hidden past the last).
+    void SetSkin(ISkinDefinition& skin, int32_t rank);
     // Still display for the shop.
     void InitForSkinSelection(ISkinDefinition& skin);
     // Animated display of the level just won; applies the pending rank change when the rank rises.
@@ -45,7 +45,7 @@ private:
     bool HasApp() const;
     // Whether the level-end screen applied the change while the routine waited.
     bool ChangeAlreadyApplied() const;
-    void ShowRankMaxFor(ISkinDefinition& skin);
+    void ShowRankMaxFor(int32_t rank);
     void SetGaugeTargets(float fill, int32_t level);
     static float Fill(int32_t xp, const EaterRank* rank);
 

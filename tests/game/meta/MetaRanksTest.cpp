@@ -61,7 +61,8 @@ TEST_F(MetaRanksTest, ExperienceWalksUpTheRanksOnlyPastEachThreshold) {
         EXPECT_EQ(change.newRankDef, &meta->eaterRanks[c.newRank]);
         EXPECT_EQ(change.newXp, c.newXp);
         EXPECT_EQ(change.RankUp(), c.newRank != 0);
-        EXPECT_EQ(frog->totalXp, c.totalXp) << "the entry changes only when the change is applied";
+        EXPECT_EQ(frog->totalXp, c.newXp) << "booked into the entry at once";
+        EXPECT_EQ(frog->lastRank, c.newRank);
     }
     EXPECT_EQ(saves, 5);
 }
@@ -92,6 +93,22 @@ TEST_F(MetaRanksTest, ApplyingAChangeWithoutRankUpStillAnnouncesItAndShowsTheRea
 
     progression.ApplyRankChange();
     EXPECT_EQ(events.size(), 3u) << "nothing pending, nothing happens";
+}
+
+TEST_F(MetaRanksTest, TheExperienceOfALevelIsKeptWhenTheGameClosesOnTheLevelEndScreen) {
+    UseRanks({100, 200});
+    frog->totalXp = 90;
+    frog->forcedRank = 0;
+    progression.AddXp(30);  // the level ended; the screen has not applied the change yet
+
+    // The next launch reads the file afresh.
+    game::SavedDataController* relaunch = world.CreateGameObject("Relaunch")->AddComponent<game::SavedDataController>();
+    relaunch->dataPath = "save.json";
+    const game::SkinData& stored = relaunch->SavedData().skinsData.at(0);
+    EXPECT_EQ(stored.id, "Frog");
+    EXPECT_EQ(stored.lastRank, 1);
+    EXPECT_EQ(stored.totalXp, 20);
+    EXPECT_EQ(stored.forcedRank, 0) << "the colour follows once the rank-up was shown";
 }
 
 TEST_F(MetaRanksTest, ASingleRankTableIsAtItsMaximumFromTheStart) {

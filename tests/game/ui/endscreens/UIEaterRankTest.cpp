@@ -102,10 +102,10 @@ TEST_F(UIEaterRankTest, AChangeAppliedMeanwhileEndsTheAnimation) {
     EXPECT_EQ(panel->xpAfter->targetLevel, 0);
 }
 
-TEST_F(UIEaterRankTest, NothingPendingShowsTheSkinStill) {
+TEST_F(UIEaterRankTest, NothingPendingShowsTheSkinStillAndQuietly) {
     Frog().totalXp = 50;
     panel->InitForRankup();
-    EXPECT_TRUE(log.Contains("UIEaterRank: no pending rank change, showing the current rank"));
+    EXPECT_TRUE(log.Texts(engine::LogLevel::Warning).empty());
     EXPECT_FLOAT_EQ(panel->xpBefore->CurrentValue(), 0.5f);
     EXPECT_FALSE(panel->xpAfter->gameObject().activeSelf());
 }
