@@ -8,6 +8,7 @@
 #include "engine/core/Log.h"
 #include "engine/core/Time.h"
 #include "engine/core/World.h"
+#include "engine/math/Mathf.h"
 #include "engine/physics/Physics.h"
 #include "engine/platform/LaunchOptions.h"
 #include "toolkit/haptics/VibrationManager.h"
@@ -65,6 +66,9 @@ void CoreController::Restart() {
 void CoreController::Quit() { Warmup(); }
 
 void CoreController::Continue() {
+    // Counted again from the zones: food caught before the death has left its zone but was
+    // swallowed after it, when eating no longer counts, and would keep the level from ever ending.
+    RemainingToEat = CountLeftToEat();
     CreateEater();
     GameStateMachine.SetState(&GS_STARTED);
     onGameContinued.Invoke();
@@ -108,8 +112,10 @@ void CoreController::InputUp() {
 
 float CoreController::CompletionRatio() const {
     if (!currentLevelDef) return 0;
-    // The first and the closing zones are not counted as progress.
-    return static_cast<float>(currentZoneIdx) / static_cast<float>(currentLevelDef->zoneCount - 2);
+    // The first and the closing zones are not counted as progress. Short levels would divide by
+    // one, zero or less: at least one zone is counted, and the ratio never passes the whole level.
+    const int32_t counted = std::max(currentLevelDef->zoneCount - 2, 1);
+    return engine::Mathf::Clamp01(static_cast<float>(currentZoneIdx) / static_cast<float>(counted));
 }
 
 void CoreController::EnterWarmup() {

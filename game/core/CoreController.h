@@ -129,6 +129,9 @@ public:
     void ActivateReachableZones();
     // Whether the first zone from `startZone` on that is not skipped is empty.
     bool HasNonSkippableEmptyZoneAfter(const Zone* startZone) const;
+    // What is really left to eat: the good eatables still in the zones that count, and those the
+    // creature's tongue holds and has not swallowed yet.
+    int32_t CountLeftToEat() const;
     // Listens to every eatable level construction makes (LevelBuilder).
     virtual void OnEat(Eatable& eatable);
     // Listens to the throw target of every zone that has one (LevelBuilder).

@@ -1,5 +1,7 @@
 #include "game/core/CoreController.h"
 #include "game/core/LevelBuilder.h"
+#include "game/creature/Eatable.h"
+#include "game/creature/Tongue.h"
 
 // The controller's side of level construction and zone progression: building the level at
 // warm-up, waking the zones within reach, and moving on from zone to zone.
@@ -21,6 +23,21 @@ bool CoreController::HasNonSkippableEmptyZoneAfter(const Zone* startZone) const 
     const Zone* zone = startZone;
     while (zone && zone->skipJump) zone = CurrentLevel ? CurrentLevel->GetNextZone(zone) : nullptr;
     return zone && zone->CheckEmpty();
+}
+
+int32_t CoreController::CountLeftToEat() const {
+    int32_t left = 0;
+    if (CurrentLevel) {
+        for (const auto& zone : CurrentLevel->zones) {
+            if (zone && !zone->optional) left += zone->GoodLeft();
+        }
+    }
+    if (CurrentEater && CurrentEater->tongue) {
+        for (const Eatable* e : CurrentEater->tongue->Pending()) {
+            if (e->IsGood()) left += 1;
+        }
+    }
+    return left;
 }
 
 void CoreController::CheckNextZone() {

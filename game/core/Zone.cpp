@@ -45,7 +45,11 @@ void Zone::UpdateAligned(engine::Vector3 tongueRoot) {
 
 void Zone::InitGlobal() {
     throwTarget.Reset(GetComponentInChildren<ThrowTarget>());
-    totalToCatch = static_cast<int32_t>(
+    totalToCatch = GoodLeft();
+}
+
+int32_t Zone::GoodLeft() const {
+    return static_cast<int32_t>(
         std::count_if(eatables.begin(), eatables.end(), [](const auto& e) { return e && e->IsGood(); }));
 }
 
@@ -54,7 +58,7 @@ void Zone::SpawnPerfect() { toolkit::FX::TryPlayInstance(perfectFx.get(), &gameO
 bool Zone::CheckEmpty() const {
     if (optional) return true;
     if (throwTarget) return throwTarget->Broken;
-    return std::none_of(eatables.begin(), eatables.end(), [](const auto& e) { return e && e->IsGood(); });
+    return GoodLeft() == 0;
 }
 
 void Zone::Activate() {

@@ -65,6 +65,8 @@ public:
     // Optional zones always are; a zone with a throw target once the target broke; any other
     // zone once no good eatable is left in it.
     bool CheckEmpty() const;
+    // Good eatables still in place: neither caught nor gone.
+    int32_t GoodLeft() const;
     // Wakes the eatables: they get their physics.
     void Activate();
     void Clear();

@@ -77,6 +77,8 @@ public:
 
     void Setup(const TongueDef& tongueDef, WeaponDef* weapon);
     bool Idle() const { return stateMachine.CurrentState() == &IDLE; }
+    // The caught items still on their way to the mouth.
+    std::vector<Eatable*> Pending() const;
     float Length() const { return length_; }
     // `point` is not used: the tongue always runs along its own forward axis.
     void StartMove(engine::Vector3 point, float len);
@@ -113,9 +115,6 @@ private:
     void Catch(Eatable& eatable);
     void CatchEatableElem(Eatable& eatable);
     bool IsCatched(const Eatable& eatable) const;
-    // The caught items still on their way to the mouth.
-    std::vector<Eatable*> Pending() const;
-
     float length_ = 0;
 };
 

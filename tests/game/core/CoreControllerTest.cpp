@@ -214,6 +214,28 @@ TEST_F(CoreControllerTest, CompletionCountsTheZonesPassedAgainstTheMiddleZonesOf
     EXPECT_FLOAT_EQ(core->CompletionRatio(), 1.0f / 3.0f);
 }
 
+TEST_F(CoreControllerTest, CompletionStaysWithinTheWholeLevelForShortLevels) {
+    const struct {
+        int32_t zoneCount;
+        int32_t zoneIdx;
+        float ratio;
+    } cases[] = {
+        {3, 1, 1.0f},  // one counted zone
+        {3, 2, 1.0f},  // the closing zones passed as well: still the whole level
+        {2, 0, 0.0f},  // no counted zone at all
+        {2, 1, 1.0f},
+        {1, 2, 1.0f},
+        {0, 0, 0.0f},
+    };
+    core->currentLevelDef = &level;
+    for (const auto& c : cases) {
+        SCOPED_TRACE("zoneCount " + std::to_string(c.zoneCount) + ", zone " + std::to_string(c.zoneIdx));
+        level.zoneCount = c.zoneCount;
+        core->currentZoneIdx = c.zoneIdx;
+        EXPECT_FLOAT_EQ(core->CompletionRatio(), c.ratio);
+    }
+}
+
 TEST_F(CoreControllerTest, TestingAnObstacleRebuildsTheLevelWithItAndThenForgetsIt) {
     game::ObstacleDef obstacle;
     obstacle.Test();

@@ -31,6 +31,8 @@ protected:
     static constexpr int kDanger = 1;   // a bad item on the axis, two good ones behind it
     static constexpr int kGroup = 2;    // a row of three across the axis, caught together
     static constexpr int kMisses = 3;   // two groups of three bad items either side of the axis
+    // food on the axis far out, a bad item crossing the axis nearer the mouth, then a pair of food
+    static constexpr int kCrossing = 4;
 
     static constexpr float kFrame = 1.0f / 60.0f;
     static constexpr float kReach = 10;  // the rank's tongue reach
@@ -126,6 +128,13 @@ protected:
     std::vector<game::Eatable*> ItemsOf(size_t zoneIdx) const {
         std::vector<game::Eatable*> items;
         for (const auto& e : zone(zoneIdx).eatables) items.push_back(e.get());
+        return items;
+    }
+    std::vector<engine::Ref<game::Eatable>> ItemsOfType(size_t zoneIdx, game::EatableType type) const {
+        std::vector<engine::Ref<game::Eatable>> items;
+        for (game::Eatable* e : ItemsOf(zoneIdx)) {
+            if (e->Type == type) items.emplace_back(e);
+        }
         return items;
     }
 

@@ -15,13 +15,6 @@ using game::EatableType;
 
 class ShotScenarioTest : public PlayFixture {
 protected:
-    std::vector<engine::Ref<Eatable>> ItemsOfType(size_t zoneIdx, EatableType type) const {
-        std::vector<engine::Ref<Eatable>> items;
-        for (Eatable* e : ItemsOf(zoneIdx)) {
-            if (e->Type == type) items.emplace_back(e);
-        }
-        return items;
-    }
     static bool AllCatched(const std::vector<engine::Ref<Eatable>>& items) {
         return std::all_of(items.begin(), items.end(), [](const auto& e) { return e && e->Catched; });
     }
