@@ -31,16 +31,18 @@ void Throwed::OnTriggerEnter(engine::Collider& other) {
     const engine::GameObject& obstacle = other.gameObject();
     if (!obstacle.GetComponent<Deadly>()) return;
     Eatable* eatable = obstacle.GetComponent<Eatable>();
-    // A smashed piece lingers a moment before it goes; it no longer stands in the way.
-    if (eatable && eatable->destroyed) return;
     if (!eatable || !OnFire) {
         toolkit::FX::TryPlayInstance(destroyedFx.get(), &gameObject(), transform().parent());
         OnHitObstacle.Invoke();
         Stop();
         return;
     }
+    // A piece this fire already smashed lingers a moment before it goes; there is nothing left
+    // of it to smash.
+    if (eatable->destroyed) return;
+    // The throw keeps its fire and flies on: one obstacle per fire is the creature's rule, which
+    // leaves fire mode when it hears of the hit.
     Smash(*eatable);
-    OnFire = false;
     OnHitObstacle.Invoke();
 }
 

@@ -16,7 +16,7 @@ class Eatable;
 
 // The weapon in flight towards the final target. It ignores everything that is not deadly; a
 // deadly piece stops it, unless it was thrown in fire mode, in which case it smashes the piece (and
-// the piece's connected group) and flies on with its fire spent.
+// the piece's connected group) and flies on, still on fire.
 class Throwed : public engine::Behaviour, public toolkit::PooledObjectListener {
     GOBBLER_OBJECT(Throwed, engine::Behaviour, body, destroyedFx)
 public:

@@ -98,7 +98,9 @@ TEST_F(ThrowedTest, WhatAThrowDoesToWhatItTouches) {
         EXPECT_EQ(!InPlay(*thrown), c.throwStopped);
         EXPECT_EQ(heard, c.deadly ? 1 : 0);
         if (c.eatable) EXPECT_EQ(Smashed(piece), c.pieceDestroyed);
-        if (c.deadly && c.onFire && c.eatable) EXPECT_FALSE(thrown->OnFire);  // its fire is spent
+        if (c.deadly && c.onFire && c.eatable) {
+            EXPECT_TRUE(thrown->OnFire);  // it flies on, still on fire
+        }
         engine::GameObject* splinters = world.Find("Splinters_0");
         EXPECT_EQ(splinters != nullptr && splinters->activeInHierarchy(), c.throwStopped);
         if (c.throwStopped) {
@@ -137,7 +139,7 @@ TEST_F(ThrowedTest, AFireThrowSmashesTheConnectedGroupAndFliesThroughItsRemains)
     EXPECT_GT(thrown->transform().position().z, 4);
 }
 
-TEST_F(ThrowedTest, AFireThrowSmashesOnePieceThenTheNextOneStopsIt) {
+TEST_F(ThrowedTest, AFireThrowKeepsItsFireAndSmashesEveryPieceInItsPath) {
     const engine::Ref<game::Eatable> first = WallPiece({0, 0, 2});
     const engine::Ref<game::Eatable> second = WallPiece({0, 0, 4});
     game::Throwed* thrown = Throw(Spawner(), true);
@@ -146,9 +148,21 @@ TEST_F(ThrowedTest, AFireThrowSmashesOnePieceThenTheNextOneStopsIt) {
     Frames(40);
 
     EXPECT_TRUE(Smashed(first));
-    EXPECT_FALSE(Smashed(second));
-    EXPECT_FALSE(InPlay(*thrown));
+    EXPECT_TRUE(Smashed(second));
+    EXPECT_TRUE(InPlay(*thrown));
+    EXPECT_TRUE(thrown->OnFire);
     EXPECT_EQ(heard, 2);
+}
+
+TEST_F(ThrowedTest, ASmashedPieceStillStopsAnOrdinaryThrowWhileItLingers) {
+    const engine::Ref<game::Eatable> piece = WallPiece({0, 0, 2});
+    game::Throwed* fire = Throw(Spawner(), true);
+    game::Throwed* ordinary = Throw(Spawner({0, 0, -0.3f}));  // a moment behind
+    Frames(40);
+
+    EXPECT_TRUE(Smashed(piece));
+    EXPECT_TRUE(InPlay(*fire));
+    EXPECT_FALSE(InPlay(*ordinary));
 }
 
 }  // namespace
