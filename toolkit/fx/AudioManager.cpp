@@ -15,13 +15,25 @@ void AudioManager::SetGroupEnabled(const std::string& paramName, bool enabled) {
         engine::Log::Warning("AudioManager: no mixer to set \"" + paramName + "\" on", this);
         return;
     }
-    if (!mixer->SetFloat(paramName, enabled ? kEnabledDecibels : kDisabledDecibels)) {
+    if (!mixer->SetFloat(paramName, enabled ? AuthoredDecibels(paramName) : kDisabledDecibels)) {
         engine::Log::Warning("AudioManager: the mixer has no exposed parameter \"" + paramName + "\"", this);
     }
 }
 
+float AudioManager::AuthoredDecibels(const std::string& paramName) const {
+    // Read from the layout, not from the live value: that one may be the muted level already.
+    for (const auto& parameter : mixer->exposedParameters) {
+        if (parameter.name != paramName) continue;
+        for (const auto& group : mixer->groups) {
+            if (group.name == parameter.group) return group.volume;
+        }
+    }
+    return kEnabledDecibels;
+}
+
 void AudioManager::PlayMusic(engine::AudioSource* source) {
     StopCrossFade();
+    StopFadingOut();
     StopCurrentMusic();
     if (!source) return;
     source->volume = 1;
@@ -36,9 +48,11 @@ void AudioManager::StopCurrentMusic() {
 
 void AudioManager::CrossFadeMusic(engine::AudioSource* newSource, float duration) {
     StopCrossFade();
-    engine::Ref<engine::AudioSource> oldSource = currentMusicSource;
+    if (currentMusicSource && currentMusicSource.get() != newSource) fadingOut.push_back(currentMusicSource);
+    // Fading back into music on its way out keeps it.
+    std::erase_if(fadingOut, [newSource](const auto& source) { return !source || source.get() == newSource; });
     currentMusicSource.Reset(newSource);
-    crossFadeCoroutine = StartRoutine(CrossFade(oldSource, currentMusicSource, duration));
+    crossFadeCoroutine = StartRoutine(CrossFade(currentMusicSource, duration));
     // A fade without length is over before StartRoutine returns.
     if (!IsRoutineRunning(crossFadeCoroutine)) crossFadeCoroutine = {};
 }
@@ -48,16 +62,28 @@ void AudioManager::StopCrossFade() {
     crossFadeCoroutine = {};
 }
 
-engine::Routine AudioManager::CrossFade(engine::Ref<engine::AudioSource> oldSource,
-                                        engine::Ref<engine::AudioSource> newSource, float duration) {
+void AudioManager::StopFadingOut() {
+    for (const auto& source : fadingOut) {
+        if (!source) continue;
+        source->volume = 0;
+        source->Stop();
+    }
+    fadingOut.clear();
+}
+
+engine::Routine AudioManager::CrossFade(engine::Ref<engine::AudioSource> newSource, float duration) {
+    const std::vector<engine::Ref<engine::AudioSource>> outgoing = fadingOut;
+    std::vector<float> startVolumes;
+    for (const auto& source : outgoing) startVolumes.push_back(source ? source->volume : 0.0f);
     if (newSource) newSource->Play();
     for (float t = 0; t < duration; t += engine::Time::deltaTime) {
-        if (oldSource) oldSource->volume = 1 - t / duration;
+        for (size_t i = 0; i < outgoing.size(); ++i) {
+            if (outgoing[i]) outgoing[i]->volume = startVolumes[i] * (1 - t / duration);
+        }
         if (newSource) newSource->volume = t / duration;
         co_await engine::EndOfFrame();
     }
-    // Fading into the music already playing must not silence it.
-    if (oldSource && oldSource != newSource) oldSource->Stop();
+    StopFadingOut();
     // The last step of the loop falls just short of full volume.
     if (newSource) newSource->volume = 1;
     crossFadeCoroutine = {};

@@ -31,6 +31,20 @@ protected:
         mixer.GetFloat(parameter, value);
         return value;
     }
+    // The menu music playing, a half-second fade to the game music one frame under way; the boss
+    // music ready to come next.
+    struct Musics {
+        engine::AudioSource* menu;
+        engine::AudioSource* game;
+        engine::AudioSource* boss;
+    };
+    Musics StartFadeFromMenuToGame() {
+        const Musics musics{MakeMusic("Menu"), MakeMusic("Game"), MakeMusic("Boss")};
+        manager->PlayMusic(musics.menu);
+        manager->CrossFadeMusic(musics.game, 0.5f);
+        world.Tick(kFrame);
+        return musics;
+    }
     engine::AudioSource* MakeMusic(const char* name) {
         auto* source = world.CreateGameObject(name)->AddComponent<engine::AudioSource>();
         source->playOnAwake = false;
@@ -57,6 +71,15 @@ TEST_F(AudioManagerTest, TheSoundSettingMutesAndRestoresBothBuses) {
     manager->Setup(true, false);
     EXPECT_EQ(Decibels("SFXVolume"), 0);
     EXPECT_EQ(Decibels("MusicVolume"), -100);
+}
+
+TEST_F(AudioManagerTest, EnablingABusRestoresTheLevelTheMixerWasAuthoredWith) {
+    mixer.groups = {{"Master", "", 0}, {"Music", "Master", -6}, {"SFX", "Master", -2.5f}};
+    mixer.OnLoaded();
+    manager->Setup(false, false);
+    manager->Setup(true, true);
+    EXPECT_EQ(Decibels("MusicVolume"), -6);
+    EXPECT_EQ(Decibels("SFXVolume"), -2.5f);
 }
 
 TEST_F(AudioManagerTest, AnUnknownParameterOrAMissingMixerIsReported) {
@@ -105,6 +128,35 @@ TEST_F(AudioManagerTest, ACrossFadeTradesVolumesOverItsDurationThenStopsTheOldMu
     EXPECT_TRUE(game->isPlaying());
     EXPECT_EQ(game->volume, 1);
     EXPECT_FALSE(manager->crossFadeCoroutine);
+}
+
+TEST_F(AudioManagerTest, AFadeStartedBeforeTheLastEndedSilencesAndStopsEveryEarlierMusic) {
+    const auto [menu, game, boss] = StartFadeFromMenuToGame();  // menu at 0.75, game at 0.25
+    manager->CrossFadeMusic(boss, 0.5f);
+    world.Tick(kFrame);
+    // Each earlier music goes on down from where it stood, no jump.
+    EXPECT_NEAR(menu->volume, 0.75f * 0.75f, 1e-4f);
+    EXPECT_NEAR(game->volume, 0.25f * 0.75f, 1e-4f);
+    EXPECT_NEAR(boss->volume, 0.25f, 1e-4f);
+
+    RunFrames(world, 4, kFrame);
+    for (engine::AudioSource* earlier : {menu, game}) {
+        EXPECT_FALSE(earlier->isPlaying()) << earlier->gameObject().name;
+        EXPECT_EQ(earlier->volume, 0) << earlier->gameObject().name;
+    }
+    EXPECT_TRUE(boss->isPlaying());
+    EXPECT_EQ(boss->volume, 1);
+    EXPECT_FALSE(manager->crossFadeCoroutine);
+}
+
+TEST_F(AudioManagerTest, PlayingMusicDuringAFadeStopsTheMusicOnItsWayOutToo) {
+    const auto [menu, game, boss] = StartFadeFromMenuToGame();
+    manager->PlayMusic(boss);
+    RunFrames(world, 5, kFrame);
+    EXPECT_FALSE(menu->isPlaying());
+    EXPECT_FALSE(game->isPlaying());
+    EXPECT_TRUE(boss->isPlaying());
+    EXPECT_EQ(boss->volume, 1);
 }
 
 TEST_F(AudioManagerTest, AStoppedCrossFadeLeavesBothSourcesWhereTheyWere) {
