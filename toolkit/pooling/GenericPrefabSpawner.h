@@ -25,7 +25,9 @@ public:
     engine::Ref<T> prefab;
     engine::Ref<T> instance;
 
-    void Awake() override { Spawn(); }
+    // A fresh clone inside a pooled object hears both its creation and its first hand-out; it
+    // spawns at whichever comes first.
+    void Awake() override { SpawnOnce(); }
 
     void Spawn() {
         if (!prefab) return;
@@ -33,6 +35,7 @@ public:
         instance.Reset(PoolsManager::InstantiatePrefab(prefab, &transform()));
         T* spawned = instance.get();
         if (!spawned) return;
+        spawned_ = true;
         engine::GameObject& go = detail::ObjectOf(*spawned);
         go.transform().localPosition = engine::Vector3::zero();
         go.transform().localRotation = engine::Quaternion::identity();
@@ -42,6 +45,7 @@ public:
     }
 
     void Clean() {
+        spawned_ = false;
         if (T* spawned = instance.get()) {
             engine::GameObject& go = detail::ObjectOf(*spawned);
             if (go.transform().parent() == &transform()) {
@@ -59,11 +63,18 @@ public:
     static void RecursiveSpawn(engine::GameObject& root) { detail::RecursiveSpawn(root); }
 
     void OnRelease() override { Clean(); }
-    void OnReset() override { Spawn(); }
+    void OnReset() override { SpawnOnce(); }
 
 protected:
     // Hook for spawners that dress up their fresh clone.
     virtual void OnSpawned() {}
+
+private:
+    void SpawnOnce() {
+        if (!spawned_) Spawn();
+    }
+
+    bool spawned_ = false;  // holds its clone of this hand-out; cleared by Clean
 };
 
 }  // namespace toolkit

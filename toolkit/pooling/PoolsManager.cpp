@@ -146,6 +146,8 @@ void PoolsManager::GrowPool(Pool& pool, PooledObject& prefab, int32_t num) {
 }
 
 void PoolsManager::ReleaseObject(PooledObject& pooledObject) {
+    const int32_t id = pooledObject.GetInstanceID();
+    if (releasing_.contains(id)) return;
     if (!pooledObject.Used()) {
         engine::Log::Warning("Releasing a non used object", &pooledObject);
         return;
@@ -155,11 +157,13 @@ void PoolsManager::ReleaseObject(PooledObject& pooledObject) {
         engine::Log::Warning("Releasing used object but no pool found", &pooledObject);
         return;
     }
-    pool->usedObjets.erase(pooledObject.GetInstanceID());
+    releasing_.insert(id);
+    pool->usedObjets.erase(id);
     pool->freeObjects.emplace_back(&pooledObject);
     pooledObject.gameObject().SetActive(false);
     pooledObject.transform().SetParent(poolsContainer.get(), false);
     pooledObject.Release();
+    releasing_.erase(id);
 }
 
 void PoolsManager::Clear() {

@@ -4,6 +4,7 @@
 #include <map>
 #include <type_traits>
 #include <unordered_map>
+#include <unordered_set>
 #include <vector>
 
 #include "engine/core/GameObject.h"
@@ -116,6 +117,8 @@ public:
     PooledObject* InstantiateObjectForPool(Pool& pool, PooledObject& prefab, engine::Transform* parent,
                                            bool startActive);
     void GrowPool(Pool& pool, PooledObject& prefab, int32_t num);
+    // Safe to re-enter: an object asked back again while it is being given back (its own
+    // OnDisable, say, as the pool switches it off) is given back once.
     void ReleaseObject(PooledObject& pooledObject);
 
     // Destroys every clone of every pool; the pools themselves stay.
@@ -134,6 +137,8 @@ private:
                                                  engine::Vector3 position, engine::Quaternion rotation,
                                                  bool startActive);
     static void ReportMissingTemplate();
+
+    std::unordered_set<int32_t> releasing_;  // instance ids of the objects being given back now
 };
 
 }  // namespace toolkit

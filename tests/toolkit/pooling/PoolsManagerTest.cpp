@@ -17,6 +17,13 @@ namespace {
 
 using Texts = std::vector<std::string>;
 
+// Gives its own object back when switched off, as a sound copy does when its sound is cut.
+class ReleasesItselfWhenOff : public Behaviour {
+    GOBBLER_OBJECT(ReleasesItselfWhenOff, Behaviour)
+public:
+    void OnDisable() override { PoolsManager::ReleaseObject(&gameObject()); }
+};
+
 TEST_F(PoolingTest, ClonesAreNumberedByHowManyThePoolEverMade) {
     PoolsManager* manager = MakeManager();
     PooledObject* leaf = MakeTemplate("Leaf");
@@ -123,6 +130,24 @@ TEST_F(PoolingTest, ReleasingTwiceWarnsAndChangesNothing) {
     EXPECT_EQ(capture.entries()[0].contextId, clone->GetInstanceID());
     EXPECT_EQ(manager->pools.begin()->second.freeObjects.size(), 1u);
     EXPECT_TRUE(trace.empty());
+}
+
+TEST_F(PoolingTest, AReleaseReenteredByTheObjectItselfGivesItBackOnce) {
+    PoolsManager* manager = MakeManager();
+    PooledObject* sound = MakeTemplate("Sound");
+    sound->gameObject().AddComponent<ReleasesItselfWhenOff>();
+    PooledObject* clone = Take(sound);
+    clone->gameObject().SetActive(true);
+    trace.clear();
+    LogCapture capture;
+    PoolsManager::ReleasePooledObject(clone);  // switching it off asks for its release again
+
+    EXPECT_TRUE(capture.entries().empty());
+    EXPECT_EQ(trace, (Texts{"Sound_0.release", "Stem.release"}));
+    EXPECT_EQ(Names(manager->GetPoolFromPrefab(*sound).freeObjects), Texts{"Sound_0"});
+    PooledObject* first = Take(sound);
+    PooledObject* second = Take(sound);
+    EXPECT_NE(first, second);
 }
 
 TEST_F(PoolingTest, AUsedCloneOfAnUnknownPoolIsLeftAlone) {

@@ -118,6 +118,25 @@ TEST_F(PrefabSpawnerTest, APooledHolderCleansItsSpawnerOnReleaseAndRespawnsOnReu
     EXPECT_EQ(ChildNames(*socket), Texts{"Leaf_0"});
 }
 
+TEST_F(PrefabSpawnerTest, ASpawnerInAFreshPooledCloneSpawnsOnceOnItsFirstHandOut) {
+    PoolsManager* manager = MakeManager();
+    for (const bool startActive : {false, true}) {
+        SCOPED_TRACE(startActive ? "handed out switched on" : "handed out off, switched on by the caller");
+        CountingSpawner::spawns.clear();
+        PooledObject* leaf = MakeTemplate("Leaf");
+        GameObject* holder = templates.CreateGameObject("Holder");
+        holder->AddComponent<PooledObject>();
+        MakeSpawner(templates, "Socket", &leaf->transform(), &holder->transform());
+
+        PooledObject* clone = PoolsManager::InstantiatePrefab(holder->GetComponent<PooledObject>(), &level->transform(),
+                                                              Vector3{}, Quaternion(), startActive);
+        clone->gameObject().SetActive(true);
+        EXPECT_EQ(CountingSpawner::spawns["Socket"], 1);
+        EXPECT_EQ(manager->GetPoolFromPrefab(*leaf).totalObjectsCount, 1);
+        EXPECT_EQ(ChildNames(*clone->transform().Find("Socket")), Texts{"Leaf_0"});
+    }
+}
+
 TEST_F(PrefabSpawnerTest, RecursiveSpawnRespawnsTheWholeTreeTopDown) {
     MakeManager();
     PooledObject* leaf = MakeTemplate("Leaf");
