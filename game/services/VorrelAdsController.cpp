@@ -15,7 +15,9 @@ void Run(const VorrelAdsController::Action& action) {
 
 bool VorrelAdsController::InEditor() { return engine::Application::isDevelopmentBuild(); }
 
-float VorrelAdsController::Now() { return engine::Time::unscaledTime; }
+// Real time, not the per-frame-capped unscaled clock: a long frame, a full-screen ad or time in
+// the background count in full towards the gap between ads.
+float VorrelAdsController::Now() { return engine::Time::realtimeSinceStartup; }
 
 void VorrelAdsController::AwakeInstance() {
     const bool ios = engine::Application::platform() == engine::RuntimePlatform::IPhonePlayer;

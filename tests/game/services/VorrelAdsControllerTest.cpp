@@ -29,9 +29,9 @@ protected:
     }
     void TearDown() override { engine::Application::ResetForTests(); }
 
-    // Plays real time until the unscaled clock reads `seconds`.
+    // Plays real time until the real clock reads `seconds`.
     void RunUntil(float seconds) {
-        while (engine::Time::unscaledTime < seconds) world.Tick(0.25f);
+        while (engine::Time::realtimeSinceStartup < seconds) world.Tick(0.25f);
     }
     void EndGame() {
         policy->EndGameAd([this] { ++actions; });
@@ -73,6 +73,14 @@ TEST_F(VorrelAdsControllerTest, BeforeTheLaunchGapTheFourthGameEndWithoutAnAdSho
     }));
 }
 
+TEST_F(VorrelAdsControllerTest, TimeAwayAndLongFramesCountInFullTowardsTheGap) {
+    // One frame that took 40 s of real time (the game in the background, say), whatever the
+    // engine's cap on a frame's step.
+    world.Tick(40);
+    EndGame();
+    EXPECT_EQ(interstitials(), 1u);
+}
+
 struct GapCase {
     const char* name;
     AdResult outcome;
@@ -86,7 +94,7 @@ TEST_P(VorrelAdsGapTest, AfterAnInterstitialTheNextWaitsForTheGapOfItsOutcome) {
     RunUntil(31);
     EndGame();
     ASSERT_EQ(interstitials(), 1u);
-    const float shownAt = engine::Time::unscaledTime;
+    const float shownAt = engine::Time::realtimeSinceStartup;
     EXPECT_FLOAT_EQ(policy->nextMinAdPlayTime, shownAt + GetParam().gap);
 
     RunUntil(shownAt + GetParam().gap - 1);
@@ -123,14 +131,14 @@ TEST_F(VorrelAdsControllerTest, ASkippedRewardedVideoFailsButStillResetsTheCount
     policy->DoActionWithRewardedAd([&] { ran.push_back("success"); }, [&] { ran.push_back("failure"); });
     EXPECT_EQ(ran, std::vector<std::string>{"failure"});
     EXPECT_EQ(policy->currentNoAdGames, 0);
-    EXPECT_FLOAT_EQ(policy->nextMinAdPlayTime, engine::Time::unscaledTime + 30);
+    EXPECT_FLOAT_EQ(policy->nextMinAdPlayTime, engine::Time::realtimeSinceStartup + 30);
 }
 
 TEST_F(VorrelAdsControllerTest, AFinishedRewardedVideoSucceedsAndPostponesByTheLongGap) {
     std::vector<std::string> ran;
     policy->DoActionWithRewardedAd([&] { ran.push_back("success"); }, [&] { ran.push_back("failure"); });
     EXPECT_EQ(ran, std::vector<std::string>{"success"});
-    EXPECT_FLOAT_EQ(policy->nextMinAdPlayTime, engine::Time::unscaledTime + 120);
+    EXPECT_FLOAT_EQ(policy->nextMinAdPlayTime, engine::Time::realtimeSinceStartup + 120);
 }
 
 TEST_F(VorrelAdsControllerTest, TheDevelopmentBuildCountsEveryRewardedVideoAsWatched) {
