@@ -4,6 +4,7 @@
 #include "engine/platform/Application.h"
 #include "engine/platform/PlayerPrefs.h"
 #include "game/meta/SavedDataTUType.h"
+#include "game/services/AppSettings.h"
 #include "toolkit/ab/ABFeaturesController.h"
 
 namespace game {
@@ -44,6 +45,10 @@ void AppController::Restart() {
 void AppController::ResetData() {
     engine::PlayerPrefs::DeleteAll();
     savedDataController->ResetData();
+    // Nothing earned before the reset is carried into the fresh record.
+    pendingRankChange.reset();
+    // The fresh record's switches, not the ones the player had set, are the ones now in force.
+    if (AppSettings* settings = AppSettings::Instance()) settings->ApplySettings();
     onCurrenciesChanged.Invoke();
     onLevelChanged.Invoke();
     InitAbTests();

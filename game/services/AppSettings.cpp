@@ -6,9 +6,13 @@
 namespace game {
 
 void AppSettings::AwakeInstance() {
-    toolkit::VibrationManager::Enabled = VibrationsEnabled();
     toolkit::VibrationManager::MinDelay = 0.05f;
     toolkit::VibrationManager::LogEnabled = false;
+    ApplySettings();
+}
+
+void AppSettings::ApplySettings() {
+    toolkit::VibrationManager::Enabled = VibrationsEnabled();
     ApplyAudio(AudioEnabled());
 }
 

@@ -14,6 +14,8 @@ public:
     engine::Ref<SavedDataController> savedDataController;
     engine::Ref<toolkit::AudioManager> audioManager;  // optional
 
+    // Hands the stored switches to the vibration and the sound; also after the record was replaced.
+    void ApplySettings();
     bool VibrationsEnabled();
     void SetVibrationsEnabled(bool enabled);
     bool AudioEnabled();

@@ -6,6 +6,9 @@
 #include "engine/core/Log.h"
 #include "engine/platform/Application.h"
 #include "game/meta/SavedDataTUType.h"
+#include "game/services/AppSettings.h"
+#include "toolkit/fx/AudioManager.h"
+#include "toolkit/haptics/VibrationManager.h"
 #include "tests/game/core/CoreTestSupport.h"
 
 namespace {
@@ -135,6 +138,34 @@ TEST_F(AppControllerTest, RestartBuildsTheLevelAgainAndStartsIt) {
     app->Restart();
     EXPECT_EQ(core->levelsBuilt, built + 1);
     EXPECT_EQ(State(), &core->GS_STARTED);
+}
+
+TEST_F(AppControllerTest, ResettingTheDataPutsTheFreshRecordsSwitchesInForce) {
+    engine::AudioMixer mixer;
+    mixer.groups = {{"Master", "", 0}, {"Music", "Master", -6}, {"SFX", "Master", 0}};
+    mixer.exposedParameters = {{"MusicVolume", "Music"}, {"SFXVolume", "SFX"}};
+    mixer.OnLoaded();
+    engine::GameObject* services = world.CreateGameObject("Services");
+    services->SetActive(false);
+    auto* audio = services->AddComponent<toolkit::AudioManager>();
+    audio->mixer = &mixer;
+    audio->sfxVolumeParamName = "SFXVolume";
+    audio->musicVolumeParamName = "MusicVolume";
+    auto* settings = services->AddComponent<game::AppSettings>();
+    settings->savedDataController = saved;
+    settings->audioManager = audio;
+    services->SetActive(true);
+    settings->SetVibrationsEnabled(false);
+    settings->SetAudioEnabled(false);
+
+    app->ResetData();
+    EXPECT_TRUE(toolkit::VibrationManager::Enabled);
+    float music = 0;
+    mixer.GetFloat("MusicVolume", music);
+    EXPECT_EQ(music, -6);
+    toolkit::VibrationManager::Enabled = true;
+    toolkit::VibrationManager::MinDelay = 0.1f;
+    toolkit::VibrationManager::LogEnabled = true;
 }
 
 TEST(AppControllerWiringTest, WithoutItsSceneReferencesItReportsAndStaysIdle) {
