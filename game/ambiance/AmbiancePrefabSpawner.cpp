@@ -23,18 +23,19 @@ void AmbiancePrefabSpawner::SpawnAmbiance() {
     if (!ambiance) return;
     const SpecialPrefabDef* special = ambiance->GetSpecialPrefab(prefabId);
     if (!special) {
-        engine::Log::Warning("AmbiancePrefabSpawner found no special prefab " + prefabId + " in ambiance " +
-                                 ambiance->name,
-                             this);
+        // Every theme change would say it again; once tells the artist.
+        if (!warned_) {
+            engine::Log::Warning("AmbiancePrefabSpawner found no special prefab " + prefabId + " in ambiance " +
+                                     ambiance->name,
+                                 this);
+            warned_ = true;
+        }
         return;
     }
     if (instance && special->prefab == prefab) return;
     prefab = special->prefab;
-    if (prefab) {
-        Spawn();
-    } else {
-        Clean();  // this theme has no such decoration
-    }
+    // An entry without a template spawns nothing and leaves the earlier decoration in place.
+    Spawn();
 }
 
 void AmbiancePrefabSpawner::OnReset() {

@@ -22,6 +22,7 @@ public:
 
 private:
     bool inPool_ = false;  // given back: theme changes wait for the next hand-out
+    bool warned_ = false;  // a missing entry is reported once
 };
 
 }  // namespace game

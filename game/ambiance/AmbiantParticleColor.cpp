@@ -22,9 +22,11 @@ void AmbiantParticleColor::Apply() {
     // Particles keep the base theme's colour through fire mode.
     if (const SpecialColorDef* special = ambiance->GetSpecialColor(id)) {
         part->main.startColor = special->color;
-    } else {
+    } else if (!warned_) {
+        // Every theme change would say it again; once tells the artist.
         engine::Log::Warning("AmbiantParticleColor found no special colour " + id + " in ambiance " + ambiance->name,
                              this);
+        warned_ = true;
     }
 }
 

@@ -18,6 +18,9 @@ public:
 
     void Start() override;
     void Apply();
+
+private:
+    bool warned_ = false;  // a missing colour is reported once
 };
 
 }  // namespace game

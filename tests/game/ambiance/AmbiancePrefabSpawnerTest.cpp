@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <string>
+#include <vector>
 
 #include "engine/core/Log.h"
 #include "game/ambiance/AmbiancePrefabSpawner.h"
@@ -83,13 +84,28 @@ TEST_F(AmbiancePrefabSpawnerTest, FireModeShowsTheFireVariant) {
     EXPECT_EQ(Shown(*spawner), "Bush_0");
 }
 
-TEST_F(AmbiancePrefabSpawnerTest, AThemeWithoutTheEntryLeavesTheCloneInPlace) {
+TEST_F(AmbiancePrefabSpawnerTest, AThemeWithoutTheEntryLeavesTheCloneInPlaceAndIsReportedOnce) {
     game::AmbiancePrefabSpawner* spawner = Spawner(world, "Spot");
     game::AmbianceDef* bare = Theme("Bare");
     engine::LogCapture log;
     controller->SetAmbiance(bare, false);
     EXPECT_EQ(Shown(*spawner), "Bush_0");
-    EXPECT_TRUE(log.Contains("AmbiancePrefabSpawner found no special prefab Deco in ambiance Bare"));
+    ShowTheme(0);
+    controller->SetAmbiance(bare, false);
+    EXPECT_EQ(log.Texts(engine::LogLevel::Warning),
+              std::vector<std::string>{"AmbiancePrefabSpawner found no special prefab Deco in ambiance Bare"});
+}
+
+TEST_F(AmbiancePrefabSpawnerTest, AnEntryWithoutATemplateKeepsTheEarlierDecoration) {
+    game::AmbiancePrefabSpawner* spawner = Spawner(world, "Spot");
+    engine::Transform* first = spawner->instance.get();
+    game::AmbianceDef* plain = Theme("Plain");
+    plain->specialPrefabs = {{"Deco", nullptr}};
+    controller->SetAmbiance(plain, false);
+    EXPECT_EQ(spawner->instance.get(), first);
+    EXPECT_EQ(first->parent(), &spawner->transform());
+    ShowTheme(2);
+    EXPECT_EQ(Shown(*spawner), "Rock_0");
 }
 
 TEST_F(AmbiancePrefabSpawnerTest, AReusedSpawnerShowsTheThemeOfItsNewHandOut) {

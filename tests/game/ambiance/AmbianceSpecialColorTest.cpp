@@ -172,12 +172,16 @@ TEST_F(AmbianceParticleColorTest, TheStartColourFollowsTheBaseThemeEvenOnFire) {
     EXPECT_EQ(part->main.startColor, Color::blue());
 }
 
-TEST_F(AmbianceParticleColorTest, AColourTheThemeLacksLeavesTheParticlesAlone) {
+TEST_F(AmbianceParticleColorTest, AColourTheThemeLacksLeavesTheParticlesAloneAndIsReportedOnce) {
     tint->id = "Lava";
     engine::LogCapture log;
     world.Tick(kFrame);
     EXPECT_EQ(part->main.startColor, Color::yellow());
-    EXPECT_TRUE(log.Contains("AmbiantParticleColor found no special colour Lava in ambiance Theme0"));
+    NextTheme();
+    NextTheme();
+    EXPECT_EQ(part->main.startColor, Color::yellow());
+    EXPECT_EQ(log.Texts(engine::LogLevel::Warning),
+              std::vector<std::string>{"AmbiantParticleColor found no special colour Lava in ambiance Theme0"});
 }
 
 }  // namespace
