@@ -49,10 +49,10 @@ void SdlEventPump::Handle(const SDL_Event& event) {
             HandleWindow(event.window);
             break;
         case SDL_APP_WILLENTERBACKGROUND:
-            world_.SendApplicationPause(true);
+            SetAway(appInBackground_, true);
             break;
         case SDL_APP_DIDENTERFOREGROUND:
-            world_.SendApplicationPause(false);
+            SetAway(appInBackground_, false);
             break;
         case SDL_TEXTINPUT:
             Input::FeedText(event.text.text);
@@ -101,21 +101,27 @@ void SdlEventPump::HandleWindow(const SDL_WindowEvent& event) {
             break;
         case SDL_WINDOWEVENT_FOCUS_GAINED:
             world_.SendApplicationFocus(true);
+            SetAway(unfocused_, false);
             break;
         case SDL_WINDOWEVENT_FOCUS_LOST:
             world_.SendApplicationFocus(false);
+            SetAway(unfocused_, true);
             break;
         case SDL_WINDOWEVENT_MINIMIZED:
-            minimised_ = true;
-            world_.SendApplicationPause(true);
+            SetAway(minimised_, true);
             break;
         case SDL_WINDOWEVENT_RESTORED:
-            if (minimised_) world_.SendApplicationPause(false);
-            minimised_ = false;
+            SetAway(minimised_, false);
             break;
         default:
             break;
     }
+}
+
+void SdlEventPump::SetAway(bool& reason, bool away) {
+    const bool wasAway = Away();
+    reason = away;
+    if (Away() != wasAway) world_.SendApplicationPause(Away());
 }
 
 void SdlEventPump::HandleFinger(const SDL_TouchFingerEvent& event) {

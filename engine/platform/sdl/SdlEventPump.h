@@ -15,7 +15,9 @@ class SdlWindow;
 
 // Turns SDL's events into what the engine understands: the mouse or the first finger as the
 // primary pointer (screen pixels, origin bottom-left), Escape and the Android back key as the back
-// key, focus and minimising as application focus and pause, resizes as the screen size.
+// key, resizes as the screen size. The game is paused while the player is away: the window lost
+// its focus or was minimised (on the desktop, the window in the background), or the system sent
+// the application to the background; it resumes when none of these holds any more.
 class SdlEventPump {
 public:
     SdlEventPump(World& world, const SdlWindow& window, GamepadRumble* gamepads, ImGuiLayer* gui)
@@ -42,6 +44,9 @@ private:
     void Handle(const SDL_Event& event);
     void HandleWindow(const SDL_WindowEvent& event);
     void HandleFinger(const SDL_TouchFingerEvent& event);
+    // Sets one reason for being away and tells the world when that starts or ends a pause.
+    void SetAway(bool& reason, bool away);
+    bool Away() const { return unfocused_ || minimised_ || appInBackground_; }
     // Window coordinates (points, origin top-left) to screen pixels, origin bottom-left.
     Vector2 FromWindow(float x, float y) const;
 
@@ -50,7 +55,9 @@ private:
     GamepadRumble* gamepads_;
     ImGuiLayer* gui_;
     bool closeRequested_ = false;
+    bool unfocused_ = false;
     bool minimised_ = false;
+    bool appInBackground_ = false;
     bool mouseHeld_ = false;
     std::vector<SDL_FingerID> fingers_;  // every finger on the screen
     std::optional<SDL_FingerID> pointerFinger_;

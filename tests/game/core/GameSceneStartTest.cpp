@@ -5,6 +5,7 @@
 
 #include "engine/assets/AssetDatabase.h"
 #include "engine/core/Log.h"
+#include "engine/core/Time.h"
 #include "engine/core/World.h"
 #include "engine/platform/Application.h"
 #include "engine/platform/PlatformTestSupport.h"
@@ -13,6 +14,7 @@
 #include "game/core/InputController.h"
 #include "game/meta/SavedDataController.h"
 #include "toolkit/ab/ABFeaturesController.h"
+#include "toolkit/pause/PauseController.h"
 #include "toolkit/pooling/PoolsManager.h"
 
 namespace {
@@ -72,6 +74,22 @@ TEST_F(GameSceneStartTest, ALaterLaunchKeepsTheStoredCohortAndLevel) {
     EXPECT_TRUE(capture.Contains("Ab cohort is NewEnviro"));
     EXPECT_EQ(world.FindObjectOfType<game::CoreController>()->LevelIdx, 6);
     EXPECT_TRUE(capture.Contains("Warm-up of level index 6"));
+}
+
+TEST_F(GameSceneStartTest, ALevelInPlayPausesWhenTheShippedGameIsSentAway) {
+    ASSERT_FALSE(db.LoadScene("scenes/Game", world).empty());
+    Run(2);
+    auto* app = world.FindObjectOfType<game::AppController>();
+    auto* pause = world.FindObjectOfType<toolkit::PauseController>();
+    ASSERT_TRUE(app && pause);
+    app->Go();
+    Run(1);
+    world.SendApplicationPause(true);
+    EXPECT_TRUE(pause->Paused());
+    EXPECT_EQ(engine::Time::timeScale, 0);
+    world.SendApplicationPause(false);
+    EXPECT_FALSE(pause->Paused());
+    EXPECT_EQ(engine::Time::timeScale, 1);
 }
 
 }  // namespace
