@@ -9,11 +9,16 @@
 #include "game/creature/CamController.h"
 #include "game/creature/Tongue.h"
 #include "game/services/VersionUtils.h"
+#include "game/ui/debug/DebugPasswordDigest.h"
 #include "game/ui/debug/HtmlColor.h"
 
 namespace game {
 
 void UIDebug::Awake() {
+    if (debugToggle) {
+        const std::string digest = DebugPasswordDigest::Read();
+        if (!digest.empty()) debugToggle->password = digest;
+    }
     if (characTracking) characTracking->gameObject().SetActive(false);
     if (bgHex) {
         bgHex->onEndEdit.AddListener(this, [this](std::string text) { onEditBgColor(text); });

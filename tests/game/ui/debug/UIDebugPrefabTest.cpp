@@ -1,10 +1,19 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <cctype>
+#include <filesystem>
+#include <optional>
 #include <string>
 
 #include "engine/assets/AssetDatabase.h"
 #include "engine/core/World.h"
+#include "engine/core/Log.h"
 #include "engine/platform/Application.h"
+#include "engine/ui/InputField.h"
+#include "game/ui/debug/DebugPasswordDigest.h"
+#include "tests/engine/platform/PlatformTestSupport.h"
+#include "toolkit/ui/debug/Sha256.h"
 #include "game/ui/UIConfirmPopup.h"
 #include "game/ui/UICurrencyShop.h"
 #include "game/ui/UIMainMenu.h"
@@ -75,6 +84,48 @@ TEST_F(ScreenPrefabsTest, TheDebugPanelOpensInDevelopmentAndListsItsChoices) {
     EXPECT_TRUE(debug->searchResultMenu->gameObject().activeSelf());
     ASSERT_EQ(debug->searchResultList->children().size(), 1u);  // "DEFAULT": no ambiances linked here
     EXPECT_EQ(debug->searchResultList->children()[0]->gameObject().name, "DEFAULT");
+}
+
+// Outside development builds the lock opens with the word whose digest the testers set outside
+// the shipped files: the environment variable, else a file in the data folder.
+TEST_F(ScreenPrefabsTest, AReleaseBuildOpensTheLockWithTheDigestSetOutsideTheAssets) {
+    platform_test::TempDir data;
+    engine::Application::SetPersistentDataPath(data.path().string());
+    const std::string digest = toolkit::Sha256::HexDigest("open sesame");
+    std::string upper = digest;
+    std::transform(upper.begin(), upper.end(), upper.begin(), [](unsigned char ch) { return std::toupper(ch); });
+    const struct {
+        const char* name;
+        std::optional<std::string> environment;
+        std::optional<std::string> file;
+    } cases[] = {
+        {"environment", digest, std::nullopt},
+        {"file in the data folder, upper case and a line end", std::nullopt, "\n" + upper + "\n"},
+        {"environment wins over the file", digest, std::string(64, '0')},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        platform_test::ScopedEnv env(game::DebugPasswordDigest::kEnvironmentVariable, c.environment);
+        std::filesystem::remove(data.path() / game::DebugPasswordDigest::kFileName);
+        if (c.file) platform_test::WriteFile(data.path() / game::DebugPasswordDigest::kFileName, *c.file);
+        engine::GameObject* panel = Place("prefabs/ui/Debug");
+        ASSERT_NE(panel, nullptr);
+        auto* lock = panel->GetComponent<toolkit::UIDebugToggle>();
+        ASSERT_TRUE(lock->passwordLocked);
+        lock->passInput->text = "open sesame";
+        lock->SubmitPassword();
+        EXPECT_FALSE(lock->passwordLocked);
+    }
+}
+
+TEST_F(ScreenPrefabsTest, AMalformedDigestKeepsTheLockClosedAndIsNeverLogged) {
+    platform_test::ScopedEnv env(game::DebugPasswordDigest::kEnvironmentVariable, "not-a-digest");
+    engine::LogCapture log;
+    auto* lock = Place("prefabs/ui/Debug")->GetComponent<toolkit::UIDebugToggle>();
+    EXPECT_TRUE(lock->password.empty());
+    EXPECT_TRUE(log.Contains("The debug password digest in GOBBLER_DEBUG_PASSWORD_SHA256 is not a SHA-256 hex digest "
+                             "of 64 characters: the debug panel stays locked"));
+    for (const std::string& line : log.Texts()) EXPECT_EQ(line.find("not-a-digest"), std::string::npos) << line;
 }
 
 }  // namespace
