@@ -3,17 +3,21 @@
 #include <filesystem>
 #include <string>
 
+#include "engine/animation/Animator.h"
 #include "engine/assets/AssetDatabase.h"
 #include "engine/core/Log.h"
 #include "engine/core/Time.h"
 #include "engine/core/World.h"
+#include "engine/render/Camera.h"
 #include "engine/platform/Application.h"
 #include "engine/platform/PlatformTestSupport.h"
 #include "game/core/AppController.h"
 #include "game/core/CoreController.h"
 #include "game/core/InputController.h"
 #include "game/meta/SavedDataController.h"
+#include "game/target/ThowTargetTree.h"
 #include "toolkit/ab/ABFeaturesController.h"
+#include "toolkit/fx/FXCamAnimator.h"
 #include "toolkit/pause/PauseController.h"
 #include "toolkit/pooling/PoolsManager.h"
 
@@ -74,6 +78,33 @@ TEST_F(GameSceneStartTest, ALaterLaunchKeepsTheStoredCohortAndLevel) {
     EXPECT_TRUE(capture.Contains("Ab cohort is NewEnviro"));
     EXPECT_EQ(world.FindObjectOfType<game::CoreController>()->LevelIdx, 6);
     EXPECT_TRUE(capture.Contains("Warm-up of level index 6"));
+}
+
+TEST_F(GameSceneStartTest, ATreeHitShakesTheMainCameraOfTheShippedScene) {
+    ASSERT_FALSE(db.LoadScene("scenes/Game", world).empty());
+    Run(2);
+    engine::Camera* camera = engine::Camera::main();
+    ASSERT_NE(camera, nullptr);
+    auto* fx = camera->GetComponent<toolkit::FXCamAnimator>();
+    ASSERT_NE(fx, nullptr);
+    ASSERT_TRUE(fx->animator);
+    const engine::Transform& shake = fx->animator->transform();
+    ASSERT_TRUE(camera->transform().IsChildOf(shake));
+
+    const engine::GameObject* zone = db.LoadPrefab("zones/TreeEnd");
+    ASSERT_NE(zone, nullptr);
+    auto* tree = world.Instantiate(*zone)->GetComponentInChildren<game::ThowTargetTree>();
+    ASSERT_NE(tree, nullptr);
+    EXPECT_EQ(tree->camAnim.get(), fx);
+    tree->Init(4);
+    tree->OnHit();
+    Run(3);
+    EXPECT_TRUE(fx->animator->IsInState("Shake"));
+    EXPECT_GT(shake.localPosition.magnitude(), 0.05f);  // the camera rides on it
+    Run(30);  // half a second later the kick has died out
+    EXPECT_TRUE(fx->animator->IsInState("Still"));
+    EXPECT_EQ(shake.localPosition, engine::Vector3::zero());
+    EXPECT_TRUE(db.errors().empty()) << db.errors().front();
 }
 
 TEST_F(GameSceneStartTest, ALevelInPlayPausesWhenTheShippedGameIsSentAway) {
