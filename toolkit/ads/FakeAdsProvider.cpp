@@ -6,14 +6,6 @@
 
 namespace toolkit {
 
-void FakeAdsProvider::Awake() {
-    if (!createMissingPanels) return;
-    if (!fakeVideoAdObj) fakeVideoAdObj = UIFakeVideoAd::CreatePanel(*world(), "FakeVideoAd", 3, true);
-    if (!fakeRewardedVideoAdObj) {
-        fakeRewardedVideoAdObj = UIFakeVideoAd::CreatePanel(*world(), "FakeRewardedVideoAd", 5, true);
-    }
-}
-
 void FakeAdsProvider::ShowInterstitialAd(AdCallback callback) { Open(fakeVideoAdObj, std::move(callback)); }
 
 void FakeAdsProvider::ShowRewardedAd(AdCallback callback) { Open(fakeRewardedVideoAdObj, std::move(callback)); }

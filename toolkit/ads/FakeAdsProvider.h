@@ -6,16 +6,13 @@
 
 namespace toolkit {
 
-// Ads for development: each video is an in-game panel. Without banners.
+// Ads for development: each video is an in-game panel of the scene, and a format is ready only
+// when its panel is set. Without banners.
 class FakeAdsProvider : public IAdsProvider {
-    GOBBLER_OBJECT(FakeAdsProvider, IAdsProvider, fakeVideoAdObj, fakeRewardedVideoAdObj, createMissingPanels)
+    GOBBLER_OBJECT(FakeAdsProvider, IAdsProvider, fakeVideoAdObj, fakeRewardedVideoAdObj)
 public:
     engine::Ref<UIFakeVideoAd> fakeVideoAdObj;
     engine::Ref<UIFakeVideoAd> fakeRewardedVideoAdObj;
-    // Builds default panels for the ones the scene leaves empty, so the provider works on its own.
-    bool createMissingPanels = true;
-
-    void Awake() override;
 
     bool InterstitialReady() override { return static_cast<bool>(fakeVideoAdObj); }
     void ShowInterstitialAd(AdCallback callback) override;

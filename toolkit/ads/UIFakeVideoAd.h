@@ -1,6 +1,4 @@
 #pragma once
-#include <string>
-
 #include "engine/core/GameObject.h"
 #include "engine/core/Ref.h"
 #include "engine/reflect/Reflect.h"
@@ -8,10 +6,6 @@
 #include "engine/ui/Image.h"
 #include "engine/ui/TextGraphic.h"
 #include "toolkit/ads/AdResult.h"
-
-namespace engine {
-class World;
-}
 
 namespace toolkit {
 
@@ -31,10 +25,6 @@ public:
 
     AdCallback callback;
     float startTime = 0;
-
-    // Builds the panel in code: a canvas above every screen, dark backdrop, gauge, countdown, a
-    // close button and a skip button. Inactive until shown.
-    static UIFakeVideoAd* CreatePanel(engine::World& world, const std::string& name, float duration, bool canSkip);
 
     void Awake() override;
     void Update() override;

@@ -17,6 +17,7 @@
 #include "game/meta/SavedDataController.h"
 #include "game/target/ThowTargetTree.h"
 #include "toolkit/ab/ABFeaturesController.h"
+#include "toolkit/ads/FakeAdsProvider.h"
 #include "toolkit/fx/FXCamAnimator.h"
 #include "toolkit/pause/PauseController.h"
 #include "toolkit/pooling/PoolsManager.h"
@@ -121,6 +122,20 @@ TEST_F(GameSceneStartTest, ALevelInPlayPausesWhenTheShippedGameIsSentAway) {
     world.SendApplicationPause(false);
     EXPECT_FALSE(pause->Paused());
     EXPECT_EQ(engine::Time::timeScale, 1);
+}
+
+TEST_F(GameSceneStartTest, TheShippedFakeAdsProviderIsReadyWithItsTwoScenePanels) {
+    ASSERT_FALSE(db.LoadScene("scenes/Game", world).empty());
+    Run(2);
+    auto* provider = world.FindObjectOfType<toolkit::FakeAdsProvider>();
+    ASSERT_NE(provider, nullptr);
+    EXPECT_TRUE(provider->InterstitialReady());
+    EXPECT_TRUE(provider->RewardedReady());
+    EXPECT_NE(provider->fakeVideoAdObj.get(), provider->fakeRewardedVideoAdObj.get());
+    for (const auto* panel : {provider->fakeVideoAdObj.get(), provider->fakeRewardedVideoAdObj.get()}) {
+        EXPECT_FALSE(panel->gameObject().activeSelf()) << panel->gameObject().name;
+        EXPECT_TRUE(panel->finishButton && panel->gaugeImage) << panel->gameObject().name;
+    }
 }
 
 }  // namespace

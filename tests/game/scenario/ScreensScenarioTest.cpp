@@ -145,7 +145,7 @@ expect @UI/MainMenu active
 tap @UI/Hud/Currency/ShopButton
 tap @UI/CurrencyShop/Panel/Watch
 wait 5.5
-tap @FakeRewardedVideoAd/Close
+tap @Ads/FakeRewardedVideoAd/Close
 wait 0.5
 expect @UI/CurrencyShop inactive
 )");
@@ -231,7 +231,7 @@ TEST_F(LevelEndScenarioTest, TheMockVideoDoublesTheCoinsAndContinueLeadsToTheNex
     Play(R"(
 tap @UI/Finish/DoubleButton
 wait 5.5
-tap @FakeRewardedVideoAd/Close
+tap @Ads/FakeRewardedVideoAd/Close
 wait 1
 expect @UI/Finish/DoubleButton inactive
 )");
@@ -242,7 +242,7 @@ tap @UI/Finish/ContinueButton
 wait 0.5
 )");
     // The end-of-level interstitial may stand in front of the menu; it closes when done.
-    if (Active("FakeVideoAd")) Play("wait 3.5\ntap @FakeVideoAd/Close\nwait 0.5");
+    if (Active("Ads/FakeVideoAd")) Play("wait 3.5\ntap @Ads/FakeVideoAd/Close\nwait 0.5");
     Play(R"(
 expect @UI/Finish inactive
 expect @UI/MainMenu active

@@ -2,8 +2,10 @@
 
 #include <memory>
 #include <optional>
+#include <string>
 #include <vector>
 
+#include "engine/assets/AssetDatabase.h"
 #include "engine/core/Log.h"
 #include "engine/core/World.h"
 #include "engine/ui/Button.h"
@@ -89,11 +91,30 @@ TEST_F(ProvidersTest, AMonetizationPlacementWithNothingToShowFailsOnce) {
     EXPECT_EQ(results, std::vector<AdResult>{AdResult::Failed});
 }
 
+// The shipped panel, with a two-second video.
 class FakeVideoAdTest : public ProvidersTest {
 protected:
-    toolkit::UIFakeVideoAd* Panel(bool canSkip) {
-        return toolkit::UIFakeVideoAd::CreatePanel(world, "Fake", 2, canSkip);
+    void SetUp() override {
+        previousRoot = db.root();
+        db.SetRoot(GOBBLER_ASSETS_DIR);
+        db.Clear();
     }
+    void TearDown() override {
+        db.Clear();
+        db.SetRoot(previousRoot);
+        ProvidersTest::TearDown();
+    }
+    toolkit::UIFakeVideoAd* Panel(bool canSkip) {
+        const engine::GameObject* prefab = db.LoadPrefab("prefabs/ads/FakeVideoAd");
+        EXPECT_TRUE(db.errors().empty()) << db.errors().front();
+        auto* panel = world.Instantiate(*prefab)->GetComponent<toolkit::UIFakeVideoAd>();
+        panel->duration = 2;
+        panel->canSkip = canSkip;
+        return panel;
+    }
+
+    engine::AssetDatabase& db = engine::AssetDatabase::Get();
+    std::string previousRoot;
 };
 
 TEST_F(FakeVideoAdTest, TheFinishButtonAppearsOnceTheDurationHasPassedInRealTime) {
@@ -132,6 +153,8 @@ TEST_F(FakeVideoAdTest, SkippingIsRefusedUnlessAllowed) {
 
 TEST_F(FakeVideoAdTest, TheFakeProviderOpensItsPanelsAndIsReadyOnlyWithThem) {
     auto* provider = world.CreateGameObject("Fake")->AddComponent<toolkit::FakeAdsProvider>();
+    provider->fakeVideoAdObj = Panel(true);
+    provider->fakeRewardedVideoAdObj = Panel(false);
     ASSERT_TRUE(provider->InterstitialReady());
     ASSERT_TRUE(provider->RewardedReady());
     EXPECT_FALSE(provider->BannerReady());
@@ -139,13 +162,12 @@ TEST_F(FakeVideoAdTest, TheFakeProviderOpensItsPanelsAndIsReadyOnlyWithThem) {
     EXPECT_TRUE(provider->fakeRewardedVideoAdObj->gameObject().activeSelf());
     EXPECT_FALSE(provider->fakeVideoAdObj->gameObject().activeSelf());
 
-    engine::GameObject* bare = world.CreateGameObject("Bare");
-    bare->SetActive(false);
-    auto* empty = bare->AddComponent<toolkit::FakeAdsProvider>();
-    empty->createMissingPanels = false;
-    bare->SetActive(true);
+    auto* empty = world.CreateGameObject("Bare")->AddComponent<toolkit::FakeAdsProvider>();
     EXPECT_FALSE(empty->InterstitialReady());
     EXPECT_FALSE(empty->RewardedReady());
+    empty->ShowRewardedAd(record);
+    EXPECT_EQ(results, std::vector<AdResult>{AdResult::Failed});
+    EXPECT_TRUE(log.Contains("Fake video ad panel missing"));
 }
 
 }  // namespace
