@@ -4,7 +4,8 @@
 // Browser: headless Chromium with the animation frame unthrottled, wall time a frame (drawing in
 // Chromium's GPU process included, as the native figure includes Mesa's), and the time spent
 // inside the page's frame callback.
-//   node web/test/frame-time.mjs SITE_FOLDER NATIVE_GOBBLER [LEVEL]
+//   node web/test/frame-time.mjs SITE_FOLDER NATIVE_GOBBLER [LEVEL] [WIDTHxHEIGHT]
+// A small size leaves mostly the game's own work in the figure: the drawing is in software here.
 import { execFileSync } from 'node:child_process';
 import { mkdtempSync, rmSync } from 'node:fs';
 import { tmpdir } from 'node:os';
@@ -14,7 +15,8 @@ import puppeteer from 'puppeteer-core';
 import { serve } from '../serve.mjs';
 import { chromiumFlags, chromiumPath } from './chromium.mjs';
 
-const [siteArgument = 'build-web/site', native = 'build/app/gobbler', level = '12'] = process.argv.slice(2);
+const [siteArgument = 'build-web/site', native = 'build/app/gobbler', level = '12', size = '540x960'] = process.argv.slice(2);
+const [width, height] = size.split('x').map(Number);
 const site = resolve(siteArgument);
 const shortRun = 120;
 const longRun = 720;
@@ -23,7 +25,7 @@ function nativeSeconds(frames) {
   const data = mkdtempSync(join(tmpdir(), 'gobbler-frame-time-'));
   const start = process.hrtime.bigint();
   execFileSync(native, ['--level', level, '--autoplay', '--seed', '1', '--frames', String(frames),
-    '--screenshot', join(data, 'last.png'), '--data-dir', data],
+    '--size', size, '--screenshot', join(data, 'last.png'), '--data-dir', data],
   { env: { ...process.env, SDL_VIDEODRIVER: 'offscreen' }, stdio: 'ignore' });
   const seconds = Number(process.hrtime.bigint() - start) / 1e9;
   rmSync(data, { recursive: true, force: true });
@@ -36,7 +38,7 @@ async function browserMilliseconds() {
   const browser = await puppeteer.launch({
     executablePath: chromiumPath(), headless: false, userDataDir: profile,
     args: [...chromiumFlags(), '--disable-frame-rate-limit', '--disable-gpu-vsync'],
-    defaultViewport: { width: 540, height: 960 },
+    defaultViewport: { width, height },
   });
   try {
     const page = await browser.newPage();
@@ -58,5 +60,5 @@ async function browserMilliseconds() {
 
 const nativeMilliseconds = ((nativeSeconds(longRun) - nativeSeconds(shortRun)) * 1000) / (longRun - shortRun);
 const web = await browserMilliseconds();
-console.log(`level ${level}: native ${nativeMilliseconds.toFixed(2)} ms a frame; browser ${web.wall.toFixed(2)} ms a frame ` +
+console.log(`level ${level} at ${size}: native ${nativeMilliseconds.toFixed(2)} ms a frame; browser ${web.wall.toFixed(2)} ms a frame ` +
   `(${web.busy.toFixed(2)} ms of it in the page's frame); ratio browser / native ${(web.wall / nativeMilliseconds).toFixed(2)}`);
