@@ -34,6 +34,21 @@ GameObject* HandlerObject(GameObject* from) {
     return owner;
 }
 
+// An event reaches every enabled handler on the object that takes it, in component order: a button
+// that also holds for a long press hears the press twice over.
+template <class Handler, class Call>
+void SendToAll(GameObject* owner, Call call) {
+    if (!owner) return;
+    std::vector<Ref<Component>> handlers;
+    for (const auto& c : owner->components()) {
+        const Behaviour* b = c->asBehaviour();
+        if (dynamic_cast<Handler*>(c.get()) && (!b || b->isActiveAndEnabled())) handlers.emplace_back(c.get());
+    }
+    for (const Ref<Component>& handler : handlers) {
+        if (handler) call(*dynamic_cast<Handler*>(handler.get()));
+    }
+}
+
 }  // namespace
 
 EventSystem* EventSystem::current() {
@@ -82,24 +97,24 @@ void EventSystem::OnInput(World&) {
 
 void EventSystem::PointerDown(Vector2 position) {
     GameObject* hit = TopmostHit(position);
-    GameObject* downOwner = nullptr;
-    IPointerDownHandler* down = FindHandler<IPointerDownHandler>(hit, &downOwner);
+    GameObject* downOwner = HandlerObject<IPointerDownHandler>(hit);
     GameObject* clickOwner = HandlerObject<IPointerClickHandler>(hit);
     pressed_ = downOwner ? downOwner : clickOwner;
     pressedClick_ = clickOwner;
     if (selected_.get() && selected_.get() != pressed_.get()) SetSelected(nullptr);
-    if (down) down->OnPointerDown({position, pressed_.get()});
+    const PointerEventData data{position, pressed_.get()};
+    SendToAll<IPointerDownHandler>(downOwner, [&](IPointerDownHandler& h) { h.OnPointerDown(data); });
 }
 
 void EventSystem::PointerUp(Vector2 position) {
     GameObject* pressed = pressed_.get();
     const PointerEventData data{position, pressed};
-    if (auto* up = FindHandler<IPointerUpHandler>(pressed)) up->OnPointerUp(data);
+    SendToAll<IPointerUpHandler>(HandlerObject<IPointerUpHandler>(pressed), [&](IPointerUpHandler& h) { h.OnPointerUp(data); });
     GameObject* clickOwner = pressedClick_.get();
     pressed_ = nullptr;
     pressedClick_ = nullptr;
     if (!clickOwner || HandlerObject<IPointerClickHandler>(TopmostHit(position)) != clickOwner) return;
-    if (auto* click = FindHandler<IPointerClickHandler>(clickOwner)) click->OnPointerClick(data);
+    SendToAll<IPointerClickHandler>(clickOwner, [&](IPointerClickHandler& h) { h.OnPointerClick(data); });
 }
 
 }  // namespace engine

@@ -98,6 +98,26 @@ TEST_F(EventSystemTest, AClickReachesTheTopmostButtonBeforeAnyUpdate) {
     EXPECT_EQ(clicked, (std::vector<std::string>{"Above", "Below"}));
 }
 
+// Hears the press and the release, as a long-press component beside a button does.
+class PressListener : public Behaviour, public IPointerDownHandler, public IPointerUpHandler {
+public:
+    std::vector<std::string>* heard = nullptr;
+    void OnPointerDown(const PointerEventData&) override { heard->push_back("down"); }
+    void OnPointerUp(const PointerEventData&) override { heard->push_back("up"); }
+};
+
+TEST_F(EventSystemTest, EveryHandlerOnTheObjectThatTakesTheTouchHearsIt) {
+    Button* button = AddButton("Opener", nullptr, {200, 200});
+    std::vector<std::string> heard;
+    button->gameObject().AddComponent<PressListener>()->heard = &heard;
+    auto* off = button->gameObject().AddComponent<PressListener>();
+    off->heard = &heard;
+    off->SetEnabled(false);
+    Click(centre);
+    EXPECT_EQ(clicked, std::vector<std::string>{"Opener"});
+    EXPECT_EQ(heard, (std::vector<std::string>{"down", "up"}));
+}
+
 TEST_F(EventSystemTest, AClickNeedsPressAndReleaseOnTheSameInteractableButton) {
     struct Case {
         const char* name;
