@@ -152,6 +152,18 @@ expect @UI/CurrencyShop inactive
     EXPECT_EQ(app->GetCurrencies(), app->metaDef->currencyRVCount);
 }
 
+TEST_F(ScreensScenarioTest, ALongPressOnTheHiddenOpenerOpensTheDebugPanelAndATapClosesIt) {
+    Play(R"(
+wait 0.5
+hold @UI/Debug/Opener 2.5
+wait 0.2
+expect @UI/Debug/Panel active
+expect @UI/Debug/Panel/Password active
+tap @UI/Debug/Opener
+expect @UI/Debug/Panel inactive
+)");
+}
+
 TEST_F(ScreensScenarioTest, ATapOnTheQuitPopupsBackdropDoesNotRollTheTongueAndCancelGoesOnPlaying) {
     Play(R"(
 wait 0.5

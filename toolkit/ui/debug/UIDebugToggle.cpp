@@ -2,6 +2,7 @@
 
 #include "engine/core/Time.h"
 #include "engine/platform/Application.h"
+#include "engine/platform/Input.h"
 #include "toolkit/ui/debug/Sha256.h"
 
 namespace toolkit {
@@ -17,7 +18,15 @@ void UIDebugToggle::Awake() {
         }
     }
     if (passSumbitButton) passSumbitButton->onClick.AddListener(this, [this] { SubmitPassword(); });
-    if (holdUnlockButton) holdUnlockButton->onHold.AddListener(this, [this] { SetEnabled(true); });
+    if (holdUnlockButton) holdUnlockButton->onHold.AddListener(this, [this] {
+        SetEnabled(true);
+        holdOpened_ = true;
+    });
+}
+
+void UIDebugToggle::Update() {
+    // The lift that ends a long press was heard (as a click) before this; a later tap counts again.
+    if (!engine::Input::pointerHeld()) holdOpened_ = false;
 }
 
 void UIDebugToggle::SetEnabled(bool enabled) {
@@ -30,6 +39,11 @@ void UIDebugToggle::SetEnabled(bool enabled) {
 }
 
 void UIDebugToggle::ToggleClicked() {
+    // The finger that just opened the panel by holding lets go on the opener: that is no tap.
+    if (holdOpened_) {
+        holdOpened_ = false;
+        return;
+    }
     if (isVisible) {
         SetEnabled(false);
         return;

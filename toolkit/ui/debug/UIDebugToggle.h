@@ -44,6 +44,10 @@ public:
     void SubmitPassword();
 
     void Awake() override;
+    void Update() override;
+
+private:
+    bool holdOpened_ = false;  // a long press opened the panel and its finger is still down
 };
 
 }  // namespace toolkit
