@@ -248,6 +248,26 @@ try {
     await game.screenshot('input-script-shot.png');
   });
 
+  await check('Escape is the back key: it closes the quit popup', async () => {
+    const script = [
+      'wait 0.5',
+      'tap @UI/MainMenu/Play',
+      'wait 1',
+      'tap @UI/CoreGame/QuitButton',
+      'expect @UI/ConfirmPopup active',
+      'wait 3',  // the test presses Escape in here, about 1 s in
+      'expect @UI/ConfirmPopup inactive',
+      'expect @UI/CoreGame active',
+    ].join('\n');
+    await game.open(`${url}?seed=1&input-script=${encodeURIComponent(script)}`);
+    const failure = () => game.lines.find((line) => line.startsWith('gobbler: input script'));
+    const start = await game.frames();
+    await waitFor('the quit popup', async () => failure() || (await game.frames()) >= start + 160, 240000);
+    await game.page.keyboard.press('Escape');
+    await waitFor('the script to play', async () => failure() || (await game.frames()) >= start + 330, 240000);
+    expect(!failure(), failure());
+  });
+
   let coinsWon = null;
   await check('the bot plays level 1 to its end and the coins reach IndexedDB', async () => {
     await game.open(`${url}?seed=1&autoplay`);
