@@ -71,7 +71,7 @@ void AutoplayBot::Start() {
 }
 
 std::string AutoplayBot::LevelLine(const char* what) const {
-    return "Bot: level " + std::to_string(core->LevelIdx + 1) + " " + what + ", score " + std::to_string(core->Score) +
+    return "Bot: level " + std::to_string(static_cast<int64_t>(core->LevelIdx) + 1) + " " + what + ", score " + std::to_string(core->Score) +
            ", coins " + std::to_string(app->GetCurrencies());
 }
 

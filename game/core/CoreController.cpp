@@ -9,6 +9,7 @@
 #include "engine/core/Time.h"
 #include "engine/core/World.h"
 #include "engine/math/Mathf.h"
+#include "engine/math/Saturating.h"
 #include "engine/physics/Physics.h"
 #include "engine/platform/LaunchOptions.h"
 #include "toolkit/haptics/VibrationManager.h"
@@ -77,7 +78,7 @@ void CoreController::Continue() {
 }
 
 void CoreController::StartNextLevel() {
-    LevelIdx += 1;
+    LevelIdx = engine::SaturatingAdd(LevelIdx, 1);
     GameStateMachine.SetState(&GS_WARMUP);
 }
 

@@ -7,6 +7,7 @@
 #include "engine/core/Ref.h"
 #include "engine/core/Transform.h"
 #include "engine/math/Prng.h"
+#include "engine/math/Saturating.h"
 #include "engine/math/Vector3.h"
 #include "engine/reflect/Reflect.h"
 #include "game/core/CoreDef.h"
@@ -107,7 +108,7 @@ public:
     void Continue();
     bool CanContinue() const { return ContinueCount == 0; }
     void SetLevelIdx(int32_t idx) { LevelIdx = idx; }
-    void NextLevel() { LevelIdx += 1; }
+    void NextLevel() { LevelIdx = engine::SaturatingAdd(LevelIdx, 1); }
     void StartNextLevel();
     // Kept for the next creature and passed on to the one in play.
     void SetRank(int32_t idx, const EaterRank* rankDef, int32_t visualRankIdx);

@@ -1,5 +1,6 @@
 #include "engine/core/GameObject.h"
 #include "engine/core/Time.h"
+#include "engine/math/Saturating.h"
 #include "game/core/CoreController.h"
 #include "game/creature/Deadly.h"
 #include "game/creature/Eatable.h"
@@ -21,8 +22,8 @@ int32_t CoreController::FireMaxScore() const { return coreDef ? coreDef->fireMax
 bool CoreController::FireReady() const { return FireScore >= static_cast<float>(FireMaxScore()); }
 
 int32_t CoreController::IncScore(int32_t inc, engine::Transform* obj, bool special) {
-    const int32_t points = inc * (LevelIdx + 1);
-    Score += points;
+    const int32_t points = engine::SaturatingMul(inc, engine::SaturatingAdd(LevelIdx, 1));
+    Score = engine::SaturatingAdd(Score, points);
     // Fire mode earns no fire: the gauge stays below full, so the fire ends with the shot.
     if (!CurrentEater || !CurrentEater->OnFire) FireScore += static_cast<float>(inc);
     onScore.Invoke(points, obj, special);

@@ -1,10 +1,9 @@
 #include "game/meta/MetaProgression.h"
 
-#include <algorithm>
-#include <limits>
 #include <string>
 
 #include "engine/core/Log.h"
+#include "engine/math/Saturating.h"
 
 #include "game/meta/SavedDataTU.h"
 
@@ -13,10 +12,7 @@ namespace {
 
 // Counters are 64-bit in the record and 32-bit for the game; a huge count reads as the largest
 // 32-bit value instead of wrapping round to a negative one.
-int32_t Saturated(int64_t count) {
-    return static_cast<int32_t>(std::clamp<int64_t>(count, std::numeric_limits<int32_t>::min(),
-                                                    std::numeric_limits<int32_t>::max()));
-}
+int32_t Saturated(int64_t count) { return engine::SaturatingCast<int32_t>(count); }
 
 }  // namespace
 
@@ -51,7 +47,7 @@ void MetaProgression::BookScore(int32_t score) {
 
 void MetaProgression::OnEatCurrency(int32_t count, engine::Transform*, bool) {
     WinCurrencies(count);
-    WonCurrency += count;
+    WonCurrency = engine::SaturatingAdd(WonCurrency, count);
 }
 
 void MetaProgression::WinCurrencies(int32_t count) {
@@ -60,7 +56,7 @@ void MetaProgression::WinCurrencies(int32_t count) {
     onCurrenciesChanged.Invoke();
 }
 
-void MetaProgression::OnWinCurrency(int32_t count) { WonCurrency += count; }
+void MetaProgression::OnWinCurrency(int32_t count) { WonCurrency = engine::SaturatingAdd(WonCurrency, count); }
 
 void MetaProgression::ApplyPendingCurrency() {
     WinCurrencies(WonCurrency);

@@ -135,6 +135,9 @@ protected:
 private:
     SavedData& Record();
     void Save();
+    // A stored rank outside the rank table (edited file, shorter table) is brought back into it,
+    // and the colour shown with it, so the tongue never loses its reach.
+    void KeepRankInTable(SkinData& entry);
     // Prices of the item named `item`; a negative one (broken data) is refused rather than paid out.
     bool CanPay(const std::string& item, int64_t price);
     bool Pay(const std::string& item, int64_t price);

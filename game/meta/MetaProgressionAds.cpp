@@ -5,6 +5,7 @@
 #include <utility>
 
 #include "engine/core/Log.h"
+#include "engine/math/Saturating.h"
 #include "game/meta/MetaProgression.h"
 #include "game/services/VorrelAdsController.h"
 
@@ -57,7 +58,7 @@ void MetaProgression::DoubleCurrency(std::function<void(bool)> result) {
             wonCurrencyDoubled = true;
             const int32_t bonus = MultiplicationBonus(WonCurrency, metaDef->endRVMultiplier);
             WinCurrencies(bonus);
-            WonCurrency += bonus;
+            WonCurrency = engine::SaturatingAdd(WonCurrency, bonus);
             tell(true);
         },
         [tell] { tell(false); });

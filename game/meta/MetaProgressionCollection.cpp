@@ -47,11 +47,13 @@ SkinData& MetaProgression::GetSkinData(ISkinDefinition& skin) {
         entries.push_back(SkinData{id, false, 0, 0, 0});
         Save();
     }
-    if (entries[index].forcedRank == -1) {
-        entries[index].forcedRank = entries[index].lastRank;
+    SkinData& entry = entries[index];
+    KeepRankInTable(entry);
+    if (entry.forcedRank == -1) {
+        entry.forcedRank = entry.lastRank;
         Save();
     }
-    return entries[index];
+    return entry;
 }
 
 ISkinDefinition* MetaProgression::GetCurrentSkin() {

@@ -1,13 +1,18 @@
+#include <algorithm>
 #include <string>
 
 #include "engine/core/Log.h"
+#include "engine/math/Saturating.h"
 #include "game/meta/MetaProgression.h"
 
 namespace game {
 
 void MetaProgression::LevelWinXp(int32_t perfectsZoneCount, int32_t nearMissCount) {
     const MetaDef& meta = *metaDef;
-    AddXp(meta.xpLevelComplete + meta.xpPerfectZones * perfectsZoneCount + meta.xpNearMiss * nearMissCount);
+    using engine::SaturatingAdd;
+    using engine::SaturatingMul;
+    AddXp(SaturatingAdd(meta.xpLevelComplete, SaturatingAdd(SaturatingMul(meta.xpPerfectZones, perfectsZoneCount),
+                                                            SaturatingMul(meta.xpNearMiss, nearMissCount))));
 }
 
 void MetaProgression::AddXp(int32_t xp) {
@@ -20,7 +25,8 @@ void MetaProgression::AddXp(int32_t xp) {
                            " is not in the rank table");
         return;
     }
-    RankChangeData change{entry->lastRank, rank, entry->totalXp, entry->lastRank, rank, entry->totalXp + xp};
+    RankChangeData change{entry->lastRank, rank, entry->totalXp, entry->lastRank, rank,
+                           engine::SaturatingAdd(entry->totalXp, xp)};
     // Reaching a threshold exactly stays in the rank; one gain may pass several ranks, and the last
     // rank keeps gathering experience without limit.
     while (change.newXp > rank->xpToNext) {
@@ -56,6 +62,20 @@ void MetaProgression::ApplyRankChange() {
     pendingRankChange.reset();
     // Saved at once: a player who closes the game on the level-end screen keeps the rank just earned.
     Save();
+}
+
+void MetaProgression::KeepRankInTable(SkinData& entry) {
+    const int32_t last = static_cast<int32_t>(metaDef->eaterRanks.size()) - 1;
+    const bool rankOutside = entry.lastRank < 0 || entry.lastRank > last;
+    const bool colourOutside = entry.forcedRank < -1 || entry.forcedRank > std::max(entry.lastRank, 0);
+    if (last < 0 || (!rankOutside && !colourOutside)) return;
+    const int32_t rank = std::clamp(entry.lastRank, 0, last);
+    const int32_t colour = entry.forcedRank == -1 ? -1 : std::clamp(entry.forcedRank, 0, rank);
+    engine::Log::Warning("Skin " + entry.id + ": stored rank " + std::to_string(entry.lastRank) + " (colour " +
+                         std::to_string(entry.forcedRank) + ") is outside the rank table; using rank " +
+                         std::to_string(rank) + " (colour " + std::to_string(colour) + ")");
+    entry.lastRank = rank;
+    entry.forcedRank = colour;
 }
 
 void MetaProgression::ApplyRank() {

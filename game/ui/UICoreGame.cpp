@@ -5,6 +5,7 @@
 
 #include "engine/core/GameObject.h"
 #include "engine/core/Log.h"
+#include "engine/math/Saturating.h"
 #include "engine/math/Mathf.h"
 #include "game/core/CoreController.h"
 #include "game/creature/FeatureActive.h"
@@ -37,7 +38,7 @@ void UICoreGame::OnSetup() {
 
 void UICoreGame::Show() {
     UIMenu::Show();
-    if (level && appController) level->SetTargetValue(appController->GetPlayerLevel() + 1);
+    if (level && appController) level->SetTargetValue(engine::SaturatingAdd(appController->GetPlayerLevel(), 1));
     if (score) score->Init(0);
     if (remainingBalls) remainingBalls->Init(0);
 }
@@ -112,10 +113,10 @@ toolkit::UIIncrementableCounter* UICoreGame::PopPrefab(toolkit::UIIncrementableC
 
 float UICoreGame::PoppingScoreSpeed(int32_t value) const {
     CoreController* core = Core();
-    const int32_t levelFactor = core ? core->LevelIdx + 1 : 1;
+    const float levelFactor = core ? static_cast<float>(core->LevelIdx) + 1 : 1;
     const int32_t eatScore = core && core->coreDef ? core->coreDef->eatScore : 1;
-    const float t = engine::Mathf::InverseLerp(static_cast<float>(eatScore * levelFactor),
-                                               static_cast<float>(maxScore * levelFactor), static_cast<float>(value));
+    const float t = engine::Mathf::InverseLerp(static_cast<float>(eatScore) * levelFactor,
+                                               static_cast<float>(maxScore) * levelFactor, static_cast<float>(value));
     return engine::Mathf::Lerp(minScoreSpeed, maxScoreSpeed, t);
 }
 

@@ -1,6 +1,7 @@
 #include "game/ui/UIFinish.h"
 
 #include "engine/core/Log.h"
+#include "engine/math/Saturating.h"
 #include "game/core/CoreController.h"
 #include "game/services/VorrelAdsController.h"
 
@@ -30,7 +31,7 @@ void UIFinish::Show() {
         scoreCounter->SetTargetValue(score);
     }
     // The win has already raised the player level, so this is the number of the level to come.
-    if (levelCounter) levelCounter->Init(appController->GetPlayerLevel() + 1);
+    if (levelCounter) levelCounter->Init(engine::SaturatingAdd(appController->GetPlayerLevel(), 1));
     if (currencyWonCounter) {
         currencyWonCounter->Init(0);
         currencyWonCounter->SetTargetValue(appController->WonCurrency);

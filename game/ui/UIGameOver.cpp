@@ -4,6 +4,7 @@
 
 #include "engine/core/Log.h"
 #include "engine/core/Time.h"
+#include "engine/math/Saturating.h"
 #include "game/core/CoreController.h"
 #include "game/services/VorrelAdsController.h"
 
@@ -32,7 +33,7 @@ void UIGameOver::Show() {
         scoreCounter->Init(0);
         scoreCounter->SetTargetValue(core->Score);
     }
-    if (levelCounter) levelCounter->Init(appController->GetPlayerLevel() + 1);
+    if (levelCounter) levelCounter->Init(engine::SaturatingAdd(appController->GetPlayerLevel(), 1));
     if (completion) {
         completion->Init(0);
         completion->SetTargetValue(static_cast<int64_t>(core->CompletionRatio() * 100.0f));

@@ -1,5 +1,6 @@
 #include "game/ui/UIMainMenu.h"
 
+#include "engine/math/Saturating.h"
 #include "game/services/AppSettings.h"
 #include "game/services/VersionUtils.h"
 #include "game/services/VorrelAdsController.h"
@@ -28,7 +29,7 @@ void UIMainMenu::Show() {
     if (version) version->SetText(VersionUtils::GetVersionData().GetVersionLongName());
     if (appController) {
         if (bestScore) bestScore->Init(appController->GetBestScore());
-        if (level) level->Init(appController->GetPlayerLevel() + 1);
+        if (level) level->Init(engine::SaturatingAdd(appController->GetPlayerLevel(), 1));
     }
     if (VorrelAdsController* ads = VorrelAdsController::Instance()) ads->ShowBanner();
 }

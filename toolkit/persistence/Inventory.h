@@ -2,13 +2,15 @@
 #include <cstdint>
 #include <functional>
 
+#include "engine/math/Saturating.h"
 #include "toolkit/persistence/SerializableDictionary.h"
 #include "toolkit/persistence/TransactionUnit.h"
 #include "toolkit/persistence/TransactionUnitList.h"
 
 namespace toolkit {
 
-// Counters by key with the cost and reward operations. An absent key counts as 0.
+// Counters by key with the cost and reward operations. An absent key counts as 0. Counts stop at
+// the 64-bit limits rather than wrap round.
 template <class Key>
 class Inventory : public SerializableDictionary<Key, int64_t, std::hash<Key>> {
 public:
@@ -23,7 +25,7 @@ public:
 
     void AddReward(const Key& tuType, int64_t count) {
         if (int64_t* stored = this->Find(tuType)) {
-            *stored += count;
+            *stored = engine::SaturatingAdd(*stored, count);
         } else {
             this->Add(tuType, count);
         }
@@ -46,7 +48,8 @@ public:
     bool PayCost(const Unit& tu) {
         if (tu.count == 0) return true;
         if (!HasCost(tu)) return false;
-        *this->Find(tu.type) -= tu.count;
+        int64_t& stored = *this->Find(tu.type);
+        stored = engine::SaturatingSub(stored, tu.count);
         return true;
     }
 };

@@ -1,5 +1,8 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <cstdint>
+#include <limits>
 #include <map>
 #include <ostream>
 #include <set>
@@ -18,14 +21,20 @@
 #include "engine/platform/PlatformTestSupport.h"
 #include "game/bot/AutoplayBot.h"
 #include "game/core/AppController.h"
+#include "game/core/CoreController.h"
 #include "game/creature/Eater.h"
 #include "game/services/VorrelAdsController.h"
 #include "game/meta/SavedDataTUCategory.h"
+#include "game/ui/UICoreGame.h"
+#include "game/ui/UIFinish.h"
+#include "game/ui/UIMainMenu.h"
 #include "toolkit/ab/ToolkitABCohortProvider.h"
 
 namespace {
 
 using game::SavedDataTUCategory;
+
+constexpr int32_t kMax32 = std::numeric_limits<int32_t>::max();
 
 // The shipped game scene, played by the autoplay bot from a first launch.
 class BotScenarioTest : public ::testing::Test {
@@ -214,6 +223,55 @@ TEST_F(BotScenarioTest, WithoutAutoplayTheBotKeepsItsHandsOff) {
     EXPECT_EQ(bot->levelsStarted, 0);
     auto* core = world.FindObjectOfType<game::CoreController>();
     EXPECT_EQ(core->CurrentState(), &core->GS_WARMUP);
+}
+
+// A record whose counters sit at their limits: a player who edited the file, or one who simply
+// played for a very long time.
+TEST_F(BotScenarioTest, CountersAtTheirLimitsStayThereThroughAWonLevel) {
+    // Coins at 2^63 - 1, a level count past 2^31, experience just under 2^31 and a rank the table
+    // does not have.
+    platform_test::WriteFile(dir.path() / "savedData.json",
+                             R"({"inventory":{"keys":[{"type":0,"id":""},{"type":11,"id":""}],)"
+                             R"("values":[9223372036854775807,1099511627776]},"currentSkin":"Gobbler",)"
+                             R"("skinsData":[{"id":"Gobbler","unlocked":true,"totalXp":2147483600,"lastRank":99,)"
+                             R"("forcedRank":99}]})");
+    engine::LogCapture capture;
+    ASSERT_FALSE(db.LoadScene("scenes/Game", world).empty());
+    world.FindObjectOfType<toolkit::ToolkitABCohortProvider>()->random = engine::Prng(7);
+    auto* bot = world.FindObjectOfType<game::AutoplayBot>();
+    auto* core = world.FindObjectOfType<game::CoreController>();
+    ASSERT_NE(bot, nullptr);
+    ASSERT_NE(core, nullptr);
+
+    world.Tick(1.0f / 60.0f);
+    auto* menu = world.FindObjectOfType<game::UIMainMenu>(true);
+    ASSERT_NE(menu, nullptr);
+    EXPECT_EQ(menu->level->currentValue, kMax32) << "the level to play, counted from 1";
+    EXPECT_GT(core->RankDef.maxTongueLenght, 0) << "the tongue reaches out";
+
+    constexpr int kMaxFrames = 60 * 60 * 3;
+    int64_t lowestScore = 0;
+    for (int frame = 0; frame < kMaxFrames && bot->levelsWon == 0 && bot->levelsLost == 0; ++frame) {
+        world.Tick(1.0f / 60.0f);
+        lowestScore = std::min<int64_t>(lowestScore, core->Score);
+    }
+    EXPECT_EQ(bot->levelsWon, 1);
+    EXPECT_EQ(lowestScore, 0);
+    EXPECT_EQ(core->Score, kMax32);
+    EXPECT_EQ(world.FindObjectOfType<game::UICoreGame>(true)->level->targetValue, kMax32);
+    for (int frame = 0; frame < 60; ++frame) world.Tick(1.0f / 60.0f);
+    EXPECT_EQ(world.FindObjectOfType<game::UIFinish>(true)->levelCounter->currentValue, kMax32);
+
+    const std::map<int, int64_t> saved = SavedCounters();
+    EXPECT_EQ(saved.at(static_cast<int>(SavedDataTUCategory::CURRENCY)), std::numeric_limits<int64_t>::max());
+    EXPECT_EQ(saved.at(static_cast<int>(SavedDataTUCategory::PLAYER_LEVEL)), 1099511627777);
+    const auto record = nlohmann::json::parse(platform_test::ReadFile(dir.path() / "savedData.json"));
+    EXPECT_GE(record["skinsData"][0]["totalXp"].get<int64_t>(), 0);
+    int rankWarnings = 0;
+    for (const std::string& warning : capture.Texts(engine::LogLevel::Warning)) {
+        rankWarnings += warning.starts_with("Skin Gobbler: stored rank 99 (colour 99) is outside the rank table");
+    }
+    EXPECT_EQ(rankWarnings, 1) << "repaired once";
 }
 
 }  // namespace

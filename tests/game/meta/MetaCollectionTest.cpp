@@ -144,6 +144,7 @@ TEST_F(MetaCollectionTest, AForcedSkinWinsOverTheSavedOne) {
 }
 
 TEST_F(MetaCollectionTest, OnlyAnUnlockedColourOfTheCurrentSkinCanBeShown) {
+    meta->eaterRanks.push_back(game::EaterRank{300, 15});
     progression.GetCurrentSkinData()->lastRank = 2;
     // Frog has four colours.
     const std::pair<int32_t, bool> unlocked[] = {{-1, false}, {0, true}, {2, true}, {3, false}, {4, false}};

@@ -73,6 +73,22 @@ TEST_F(MetaCurrencyTest, AHugeCounterReadsAsTheLargest32BitCount) {
     EXPECT_EQ(progression.GetCurrencies(), std::numeric_limits<int32_t>::max());
 }
 
+TEST_F(MetaCurrencyTest, CoinsAtTheLimitStayThereAndAreSavedSo) {
+    constexpr int64_t kMax = std::numeric_limits<int64_t>::max();
+    constexpr int32_t kMax32 = std::numeric_limits<int32_t>::max();
+    record().inventory.SetCount(SavedDataTUType::CURRENCY, kMax);
+    world.Tick(0.016f);
+    progression.WonCurrency = kMax32;
+    progression.OnEatCurrency(1, nullptr, false);
+    progression.OnWinCurrency(1);
+    progression.Rich();
+    world.Tick(0.016f);
+    EXPECT_EQ(Coins(), kMax);
+    EXPECT_EQ(progression.GetCurrencies(), kMax32);
+    EXPECT_EQ(progression.WonCurrency, kMax32);
+    EXPECT_NE(SaveFile().find(R"("values":[9223372036854775807])"), std::string::npos) << SaveFile();
+}
+
 TEST_F(MetaCurrencyTest, OnlyAStrictlyHigherScoreIsANewBest) {
     int bestChanges = 0;
     progression.onBestScoreChanged.AddListener([&] { ++bestChanges; });

@@ -1,5 +1,8 @@
 #include <gtest/gtest.h>
 
+#include <cstdint>
+#include <limits>
+#include <string>
 #include <vector>
 
 #include "tests/game/meta/MetaTestSupport.h"
@@ -8,6 +11,8 @@ namespace metatest {
 namespace {
 
 using game::EaterRank;
+
+constexpr int32_t kMax32 = std::numeric_limits<int32_t>::max();
 
 class MetaRanksTest : public MetaTest {
 protected:
@@ -45,6 +50,8 @@ TEST_F(MetaRanksTest, ExperienceWalksUpTheRanksOnlyPastEachThreshold) {
         {{100, 200}, 0, 350, 1, 250},   // the last rank keeps what is left
         {{100, 200, 50}, 0, 350, 2, 50},
         {{100}, 90, 1000, 0, 1090},     // no limit at the last rank
+        {{100}, kMax32 - 5, 10, 0, kMax32},  // ... but the 32-bit limit
+        {{100, 200}, kMax32 - 5, 10, 1, kMax32 - 100},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(std::to_string(c.totalXp) + " + " + std::to_string(c.gain));
@@ -64,13 +71,20 @@ TEST_F(MetaRanksTest, ExperienceWalksUpTheRanksOnlyPastEachThreshold) {
         EXPECT_EQ(frog->totalXp, c.newXp) << "booked into the entry at once";
         EXPECT_EQ(frog->lastRank, c.newRank);
     }
-    EXPECT_EQ(saves, 5);
+    EXPECT_EQ(saves, 7);
 }
 
 TEST_F(MetaRanksTest, ALevelEarnsItsCompletionPerfectZonesAndNearMisses) {
     progression.LevelWinXp(2, 5);
     ASSERT_TRUE(progression.pendingRankChange);
     EXPECT_EQ(progression.pendingRankChange->newXp, 50 + 10 * 2 + 3 * 5);
+}
+
+TEST_F(MetaRanksTest, AnEndlessLevelEarnsTheLargestExperienceInsteadOfANegativeOne) {
+    UseRanks({100});
+    progression.LevelWinXp(kMax32, kMax32);
+    ASSERT_TRUE(progression.pendingRankChange);
+    EXPECT_EQ(progression.pendingRankChange->newXp, kMax32);
 }
 
 TEST_F(MetaRanksTest, ApplyingAChangeWithoutRankUpStillAnnouncesItAndShowsTheReachedColour) {
@@ -134,12 +148,54 @@ TEST_F(MetaRanksTest, DebugNextRankMovesUpAtOnceButKeepsTheColour) {
     EXPECT_EQ(saves, 2);
 }
 
-TEST_F(MetaRanksTest, AStoredRankBeyondTheTableIsReportedAndEarnsNothing) {
-    frog->lastRank = 5;
+TEST_F(MetaRanksTest, AStoredRankOutsideTheTableIsBroughtBackIntoItWithOneWarning) {
+    struct Case {
+        int32_t lastRank;
+        int32_t forcedRank;
+        int32_t rank;
+        int32_t colour;
+    };
+    const Case cases[] = {{6, 6, 1, 1}, {-1, 0, 0, 0}, {kMax32, -1, 1, 1}, {1, 5, 1, 1}, {0, -7, 0, 0}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(std::to_string(c.lastRank) + "/" + std::to_string(c.forcedRank));
+        frog->lastRank = c.lastRank;
+        frog->forcedRank = c.forcedRank;
+        progression.rankCalls.clear();
+        log.Clear();
+        progression.ApplyRank();
+        ASSERT_EQ(progression.rankCalls.size(), 1u);
+        EXPECT_EQ(progression.rankCalls[0].rankIdx, c.rank);
+        EXPECT_EQ(progression.rankCalls[0].rankDef, &meta->eaterRanks[c.rank]) << "the tongue keeps a reach";
+        EXPECT_EQ(progression.rankCalls[0].visualRankIdx, c.colour);
+        EXPECT_EQ(progression.GetCurrentRankIdx(), c.rank);
+        progression.IsRankMax();
+        EXPECT_EQ(log.Texts(engine::LogLevel::Warning),
+                  std::vector<std::string>{"Skin Frog: stored rank " + std::to_string(c.lastRank) + " (colour " +
+                                           std::to_string(c.forcedRank) + ") is outside the rank table; using rank " +
+                                           std::to_string(c.rank) + " (colour " +
+                                           std::to_string(c.forcedRank == -1 ? -1 : c.colour) + ")"});
+    }
+}
+
+TEST_F(MetaRanksTest, AStoredRankOutsideTheTableIsRepairedWhenTheRecordLoads) {
+    platform_test::WriteFile(dir.path() / "save.json",
+                             R"({"currentSkin":"Frog","skinsData":[{"id":"Frog","unlocked":true,"totalXp":5,)"
+                             R"("lastRank":6,"forcedRank":6}]})");
+    controller->SetSavedData(controller->LoadData());
+    log.Clear();
+    EXPECT_EQ(progression.GetCurrentRankDef(), &meta->eaterRanks[1]);
+    progression.AddXp(10);
+    ASSERT_TRUE(progression.pendingRankChange);
+    EXPECT_EQ(progression.pendingRankChange->newXp, 15);
+    EXPECT_EQ(log.Texts(engine::LogLevel::Warning).size(), 1u);
+}
+
+TEST_F(MetaRanksTest, WithoutARankTableNoExperienceIsCounted) {
+    UseRanks({});
     EXPECT_EQ(progression.GetCurrentRankDef(), nullptr);
     progression.AddXp(10);
     EXPECT_FALSE(progression.pendingRankChange);
-    EXPECT_TRUE(log.Contains("Rank 5 of skin Frog is not in the rank table"));
+    EXPECT_TRUE(log.Contains("Rank 0 of skin Frog is not in the rank table"));
 }
 
 }  // namespace

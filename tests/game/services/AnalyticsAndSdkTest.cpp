@@ -83,11 +83,11 @@ TEST_F(AnalyticsControllerTest, SkinEventsNameTheSkinAndItsRank) {
     world.Tick(0.016f);
     calls.clear();
     TestSkinDef& bear = skin("Cat");
-    app->GetSkinData(bear).lastRank = 2;
+    app->GetSkinData(bear).lastRank = 1;
     app->onSkinPurchased.Invoke(bear);
     app->onSkinRankUp.Invoke(bear);
     app->onSkinRankUp.Invoke(bear);
-    EXPECT_EQ(calls, (std::vector<std::string>{"SkinPurchased:Cat", "SkinRankUp:Cat:2", "SkinRankUp:Cat:2"}));
+    EXPECT_EQ(calls, (std::vector<std::string>{"SkinPurchased:Cat", "SkinRankUp:Cat:1", "SkinRankUp:Cat:1"}));
 }
 
 TEST_F(AnalyticsControllerTest, TheProgressionFollowsTheGame) {

@@ -2,6 +2,9 @@
 
 #include <gtest/gtest.h>
 
+#include <cstdint>
+#include <limits>
+
 #include "toolkit/persistence/TUTypeStrId.h"
 
 namespace toolkit {
@@ -60,6 +63,21 @@ TEST(InventoryTest, PaysOnlyWhatIsThere) {
         // Paying down to 0 keeps the entry; a failed or free payment adds none.
         EXPECT_EQ(inventory.ContainsKey(kCoin), c.stored);
     }
+}
+
+TEST(InventoryTest, CountsStopAtTheSixtyFourBitLimits) {
+    constexpr int64_t kMax = std::numeric_limits<int64_t>::max();
+    constexpr int64_t kMin = std::numeric_limits<int64_t>::min();
+    Inventory<Key> inventory;
+    inventory.SetCount(kCoin, kMax);
+    inventory.AddReward(kCoin, 1);
+    EXPECT_EQ(inventory.GetCount(kCoin), kMax);
+    // A negative price (broken data) is affordable and pays out; it too stops at the limit.
+    EXPECT_TRUE(inventory.PayCost(Unit(kCoin, -5)));
+    EXPECT_EQ(inventory.GetCount(kCoin), kMax);
+    inventory.SetCount(kCoin, kMin + 1);
+    inventory.AddReward(kCoin, -10);
+    EXPECT_EQ(inventory.GetCount(kCoin), kMin);
 }
 
 }  // namespace
