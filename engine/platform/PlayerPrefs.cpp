@@ -44,11 +44,18 @@ PrefsState& RawState() {
 
 fs::path PrefsFile() { return fs::path(Application::persistentDataPath()) / "prefs.json"; }
 
+// Every corrupt file gets a name of its own, so a second one never overwrites the first.
 void KeepCorruptFileAside(const fs::path& file) {
+    const fs::path aside = CorruptCopyName(file.string());
     std::error_code error;
-    fs::rename(file, fs::path(file.string() + ".corrupt"), error);
-    Log::Warning("PlayerPrefs: " + file.string() + " is corrupt; kept as prefs.json.corrupt, starting empty");
-    if (error) Log::Error("PlayerPrefs: cannot rename " + file.string() + ": " + error.message());
+    fs::rename(file, aside, error);
+    if (error) {
+        Log::Error("PlayerPrefs: " + file.string() + " is corrupt and cannot be kept aside (" + error.message() +
+                   "); starting empty");
+    } else {
+        Log::Warning("PlayerPrefs: " + file.string() + " is corrupt; kept as " + aside.filename().string() +
+                     ", starting empty");
+    }
 }
 
 // Integers stay ints and numbers with a fraction part floats, exactly as Save wrote them.

@@ -3,9 +3,11 @@
 #include <algorithm>
 #include <cmath>
 #include <limits>
+#include <optional>
 #include <type_traits>
 
 #include "engine/math/MathJson.h"
+#include "engine/reflect/NearestJsonValue.h"
 
 namespace engine {
 
@@ -28,20 +30,6 @@ std::string SplitComponentOrdinal(const std::string& text, size_t& ordinal) {
 }
 
 bool IsWhole(double d) { return d == std::floor(d); }
-
-// Whether the JSON number holds a value of the signed integer type T, compared exactly: the usual
-// double(INT64_MAX) rounds up to 2^63, which would let 2^63 through and wrap it to INT64_MIN.
-template <class T>
-bool FitsInteger(const json& j) {
-    static_assert(std::is_signed_v<T>);
-    constexpr T lowest = std::numeric_limits<T>::lowest();
-    constexpr T highest = std::numeric_limits<T>::max();
-    if (j.is_number_unsigned()) return j.get<uint64_t>() <= static_cast<uint64_t>(highest);
-    if (j.is_number_integer()) return j.get<int64_t>() >= lowest && j.get<int64_t>() <= highest;
-    // -2^(bits-1) is exact as a double, and so is its negation, one past the top.
-    const double d = j.get<double>();
-    return d >= static_cast<double>(lowest) && d < -static_cast<double>(lowest);
-}
 
 std::string Join(const std::string& base, const char* name) {
     if (base.empty()) return name;
@@ -74,11 +62,32 @@ void JsonFieldReader::Error(const std::string& path, const std::string& message)
 }
 
 template <class T>
+const json* JsonFieldReader::Nearest(const json& found, const std::string& path, json& nearest) {
+    if (!nearestValues_) return &found;
+    std::optional<json> value;
+    if constexpr (std::is_same_v<T, bool>) {
+        if (const auto b = NearestBool(found)) value = *b;
+    } else if constexpr (std::is_integral_v<T>) {
+        if (const auto n = NearestInteger(found, std::numeric_limits<T>::lowest(), std::numeric_limits<T>::max())) {
+            value = *n;
+        }
+    } else if (const auto n = NearestNumber(found)) {
+        value = *n;
+    }
+    if (!value) return &found;
+    nearest = std::move(*value);
+    Error(path, "read " + found.dump() + " as " + nearest.dump());
+    return &nearest;
+}
+
+template <class T>
 void JsonFieldReader::ReadNumber(const char* name, T& v) {
     constexpr bool integral = std::is_integral_v<T>;
     std::string path;
     const json* j = Find(name, path);
     if (!j) return;
+    json nearest;
+    j = Nearest<T>(*j, path, nearest);
     if (!j->is_number()) {
         Error(path, integral ? "expected an integer" : "expected a number");
         return;
@@ -88,7 +97,7 @@ void JsonFieldReader::ReadNumber(const char* name, T& v) {
             Error(path, "expected an integer");
             return;
         }
-        if (!FitsInteger<T>(*j)) {
+        if (!FitsInteger(*j, std::numeric_limits<T>::lowest(), std::numeric_limits<T>::max())) {
             Error(path, "expected an integer in range");
             return;
         }
@@ -106,6 +115,8 @@ void JsonFieldReader::Value(const char* name, bool& v) {
     std::string path;
     const json* j = Find(name, path);
     if (!j) return;
+    json nearest;
+    j = Nearest<bool>(*j, path, nearest);
     if (!j->is_boolean()) {
         Error(path, "expected true or false");
         return;

@@ -24,6 +24,10 @@ public:
     void IgnoreMembers(std::vector<std::string> names) { ignored_ = std::move(names); }
     // Reports the members of the top object nobody visited; call after the visit.
     void ReportUnknownMembers();
+    // For the player's record: a number or boolean of the wrong form is read as the nearest value
+    // its field can hold (5000.5 as 5000, "true" as true) and reported as "read ... as ...",
+    // instead of keeping the default.
+    void ReadNearestValues() { nearestValues_ = true; }
 
     void Value(const char* name, bool& v) override;
     void Value(const char* name, int32_t& v) override;
@@ -63,12 +67,16 @@ private:
     void ReadMath(const char* name, T& v);
     template <class T>
     void ReadNumber(const char* name, T& v);
+    // `found`, or its nearest value of type T kept in `nearest` and reported.
+    template <class T>
+    const nlohmann::json* Nearest(const nlohmann::json& found, const std::string& path, nlohmann::json& nearest);
     void ReportUnknown(const Frame& frame);
 
     std::vector<Frame> stack_;
     ErrorSink onError_;
     RefResolver resolveRef_;
     std::vector<std::string> ignored_;
+    bool nearestValues_ = false;
 };
 
 }  // namespace engine

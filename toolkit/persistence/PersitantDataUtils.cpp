@@ -1,13 +1,5 @@
 #include "toolkit/persistence/PersitantDataUtils.h"
 
-#include "engine/platform/AtomicFile.h"
-
-#include <unistd.h>
-
-#include <cerrno>
-#include <cstdio>
-#include <cstring>
-#include <ctime>
 #include <filesystem>
 #include <fstream>
 #include <sstream>
@@ -17,6 +9,7 @@
 #include <nlohmann/json.hpp>
 
 #include "engine/platform/Application.h"
+#include "engine/platform/AtomicFile.h"
 #include "engine/reflect/JsonFieldReader.h"
 #include "engine/reflect/JsonFieldWriter.h"
 
@@ -27,20 +20,10 @@ namespace fs = std::filesystem;
 
 std::string ReadWholeFile(const std::string& path) {
     std::ifstream in(path, std::ios::binary);
-    if (!in) throw std::runtime_error("Cannot read " + path);
+    if (!in) throw std::runtime_error("the file cannot be read");
     std::stringstream text;
     text << in.rdbuf();
     return text.str();
-}
-
-// "20241223-185312": when the file was set aside, readable in a folder listing.
-std::string TimeStamp() {
-    const std::time_t now = std::time(nullptr);
-    std::tm local{};
-    localtime_r(&now, &local);
-    char text[32];
-    std::strftime(text, sizeof text, "%Y%m%d-%H%M%S", &local);
-    return text;
 }
 
 void WriteAtomically(const fs::path& file, const std::string& text) {
@@ -62,14 +45,21 @@ bool PersitantDataUtils::FileExists(const std::string& path) {
 }
 
 void PersitantDataUtils::ReadRecord(const std::string& path, const FieldsVisit& visit) {
-    const nlohmann::json document = nlohmann::json::parse(ReadWholeFile(path));
-    if (!document.is_object()) throw std::runtime_error(path + ": the saved data is not a JSON object");
-    // Members the record does not know are ignored (a newer build wrote them); a member of the
-    // wrong kind keeps its default, and the rest of the record is still worth keeping.
+    const std::string text = ReadWholeFile(path);
+    const nlohmann::json document = nlohmann::json::parse(text);
+    if (!document.is_object()) throw std::runtime_error("the saved data is not a JSON object");
+    // Members the record does not know are ignored (a newer build wrote them). A member of the
+    // wrong form is read as its nearest sound value, or else keeps its default: the rest of the
+    // record is still worth keeping.
+    bool altered = false;
     engine::JsonFieldReader reader(document, "", [&](const std::string& member, const std::string& message) {
-        if (message != "unknown field") engine::Log::Warning(path + ": " + member + ": " + message);
+        if (message == "unknown field") return;
+        engine::Log::Warning(path + ": " + member + ": " + message);
+        altered = true;
     });
+    reader.ReadNearestValues();
     visit(reader);
+    if (altered) KeepOriginalAside(path, text);
 }
 
 void PersitantDataUtils::WriteRecord(const std::string& path, const FieldsVisit& visit) {
@@ -79,15 +69,23 @@ void PersitantDataUtils::WriteRecord(const std::string& path, const FieldsVisit&
 }
 
 void PersitantDataUtils::KeepUnreadableAside(const std::string& path) {
-    const std::string stem = path + "." + TimeStamp();
-    std::string aside = stem + ".corrupt";
-    for (int copy = 1; FileExists(aside); ++copy) aside = stem + "-" + std::to_string(copy) + ".corrupt";
+    const std::string aside = engine::CorruptCopyName(path);
     std::error_code error;
     fs::rename(path, aside, error);
     if (error) {
         engine::Log::Error("Cannot keep the unreadable saved data " + path + " aside: " + error.message());
     } else {
         engine::Log::Warning("Unreadable saved data kept as " + aside);
+    }
+}
+
+void PersitantDataUtils::KeepOriginalAside(const std::string& path, const std::string& text) {
+    const std::string aside = engine::CorruptCopyName(path);
+    std::string failure;
+    if (engine::WriteFileAtomically(aside, text, failure)) {
+        engine::Log::Warning("Saved data read in part; the original is kept as " + aside);
+    } else {
+        engine::Log::Error("Cannot keep the original saved data " + path + " aside: " + failure);
     }
 }
 

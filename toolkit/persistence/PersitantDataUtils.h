@@ -18,7 +18,9 @@ public:
     static std::string GetFullPersitantPath(const std::string& subPath);
 
     // True with the record read from `subPath`; false when there is no file or it cannot be read.
-    // An unreadable file is moved aside (renamed with the time and ".corrupt"), never lost.
+    // An unreadable file is moved aside (renamed with the time and ".corrupt"), never lost. A file
+    // read only in part (a member of the wrong form, read as its nearest value or left at its
+    // default) is copied aside the same way, since the next save rewrites it.
     template <class T>
     static bool LoadData(const std::string& subPath, T& obj) {
         const std::string path = GetFullPersitantPath(subPath);
@@ -30,7 +32,7 @@ public:
             obj = std::move(record);
             return true;
         } catch (const std::exception& error) {
-            engine::Log::Error(error.what());
+            engine::Log::Error(path + ": " + error.what());
             KeepUnreadableAside(path);
             return false;
         }
@@ -53,6 +55,7 @@ private:
     static void ReadRecord(const std::string& path, const FieldsVisit& visit);
     static void WriteRecord(const std::string& path, const FieldsVisit& visit);
     static void KeepUnreadableAside(const std::string& path);
+    static void KeepOriginalAside(const std::string& path, const std::string& text);
 };
 
 }  // namespace toolkit

@@ -92,4 +92,15 @@ private:
     void (*oldHandler_)(int) = nullptr;
 };
 
+// A folder under `base` whose own path is about `length` characters long: files in it with
+// short names can be opened, but a name some twenty characters longer exceeds PATH_MAX, so a
+// rename to it fails.
+inline std::filesystem::path DeepFolder(const std::filesystem::path& base, size_t length) {
+    std::filesystem::path folder = base;
+    while (folder.string().size() + 201 <= length) folder /= std::string(200, 'd');
+    folder /= std::string(length - folder.string().size() - 1, 'e');
+    std::filesystem::create_directories(folder);
+    return folder;
+}
+
 }  // namespace platform_test

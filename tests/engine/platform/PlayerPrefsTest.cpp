@@ -108,26 +108,47 @@ TEST_F(PlayerPrefsTest, AGetterOfAnotherTypeGivesItsDefault) {
     EXPECT_EQ(PlayerPrefs::GetFloat("int"), 1.5f);
 }
 
-TEST_F(PlayerPrefsTest, ACorruptFileIsKeptAsideWithOneWarning) {
-    for (const std::string contents : {"{\"coins\": 3", "[1, 2]", "", "\"text\""}) {
-        SCOPED_TRACE(contents);
-        fs::remove(File("prefs.json.corrupt"));
-        WriteFile(File(), contents);
+TEST_F(PlayerPrefsTest, EveryCorruptFileIsKeptAsideUnderANameOfItsOwnWithOneWarning) {
+    const std::vector<std::string> contents = {"{\"coins\": 3", "[1, 2]", "", "\"text\""};
+    std::vector<std::string> names;
+    for (const std::string& text : contents) {
+        SCOPED_TRACE(text);
+        WriteFile(File(), text);
         PlayerPrefs::Reload();
 
         LogCapture log;
         EXPECT_FALSE(PlayerPrefs::HasKey("coins"));
-        EXPECT_EQ(log.Texts(), std::vector<std::string>{"PlayerPrefs: " + File().string() +
-                                                        " is corrupt; kept as prefs.json.corrupt, starting empty"});
+        ASSERT_EQ(log.entries().size(), 1u);
         EXPECT_EQ(log.entries()[0].level, LogLevel::Warning);
-        EXPECT_EQ(ReadFile(File("prefs.json.corrupt")), contents);
+        const std::string prefix = "PlayerPrefs: " + File().string() + " is corrupt; kept as ";
+        const std::string& line = log.entries()[0].text;
+        ASSERT_TRUE(line.starts_with(prefix) && line.ends_with(".corrupt, starting empty")) << line;
+        const std::string name = line.substr(prefix.size(), line.size() - prefix.size() - 16);
+        EXPECT_TRUE(name.starts_with("prefs.json.")) << name;
+        EXPECT_EQ(ReadFile(File(name)), text) << "never overwritten by a later one";
         EXPECT_FALSE(fs::exists(File()));
+        names.push_back(name);
     }
+    for (size_t i = 0; i < names.size(); ++i) EXPECT_EQ(ReadFile(File(names[i])), contents[i]);
 
     PlayerPrefs::SetInt("coins", 4);
     PlayerPrefs::Save();
     PlayerPrefs::Reload();
     EXPECT_EQ(PlayerPrefs::GetInt("coins"), 4);
+}
+
+TEST_F(PlayerPrefsTest, ACorruptFileThatCannotBeKeptAsideIsSaidSo) {
+    const fs::path deep = platform_test::DeepFolder(dir.path(), 4070);
+    Application::SetPersistentDataPath(deep.string());
+    WriteFile(deep / "prefs.json", "{");
+    PlayerPrefs::Reload();
+
+    LogCapture log;
+    EXPECT_FALSE(PlayerPrefs::HasKey("coins"));
+    EXPECT_EQ(log.Texts(), std::vector<std::string>{"PlayerPrefs: " + (deep / "prefs.json").string() +
+                                                    " is corrupt and cannot be kept aside (File name too long); "
+                                                    "starting empty"});
+    EXPECT_EQ(log.entries()[0].level, LogLevel::Error);
 }
 
 TEST_F(PlayerPrefsTest, EntriesThatAreNoIntFloatOrStringAreSkipped) {

@@ -71,8 +71,10 @@ TEST_F(SavedDataFileTest, AnUnreadableFileGivesTheInitialRecordAndIsKeptAside) {
         EXPECT_EQ(controller->LoadData().currentSkin, "");
         const std::vector<std::string> errors = log.Texts(engine::LogLevel::Error);
         ASSERT_EQ(errors.size(), 1u);
+        const std::string path = (dir.path() / "save.json").string();
+        EXPECT_TRUE(errors[0].starts_with(path + ": ")) << errors[0];
         if (c.error) {
-            EXPECT_EQ(errors[0], c.error);
+            EXPECT_EQ(errors[0], path + ": " + c.error);
         }
         EXPECT_EQ(SaveFile(), kInitialRecord);
         int kept = 0;
@@ -83,6 +85,35 @@ TEST_F(SavedDataFileTest, AnUnreadableFileGivesTheInitialRecordAndIsKeptAside) {
         }
         EXPECT_EQ(kept, 1);
     }
+}
+
+TEST_F(SavedDataFileTest, APartlyWrongRecordKeepsTheNearestValuesAndACopyOfTheOriginal) {
+    const std::string stored =
+        R"({"inventory":{"keys":[{"type":0,"id":""},{"type":10,"id":""},{"type":11,"id":""}],)"
+        R"("values":[5000.5,2,40]},"currentSkin":"Cat","skinsData":[{"id":"Cat","unlocked":"true",)"
+        R"("totalXp":0,"lastRank":0,"forcedRank":0}],"audioEnabled":{"on":true}})";
+    platform_test::WriteFile(dir.path() / "save.json", stored);
+    const std::string path = (dir.path() / "save.json").string();
+    EXPECT_EQ(record().inventory.GetCount(SavedDataTUType::CURRENCY), 5000);
+    EXPECT_EQ(progression.GetPlayerLevel(), 40);
+    EXPECT_TRUE(progression.GetSkinData(skin("Cat")).unlocked);
+    EXPECT_TRUE(record().audioEnabled) << "no sound value there: the default";
+
+    std::vector<std::string> copies;
+    for (const auto& entry : fs::directory_iterator(dir.path())) {
+        if (entry.path().extension() == ".corrupt") copies.push_back(entry.path().string());
+    }
+    ASSERT_EQ(copies.size(), 1u) << "one copy for the whole file";
+    EXPECT_EQ(platform_test::ReadFile(copies[0]), stored);
+    EXPECT_EQ(log.Texts(engine::LogLevel::Warning),
+              (std::vector<std::string>{path + ": inventory.values[0]: read 5000.5 as 5000",
+                                        path + ": skinsData[0].unlocked: read \"true\" as true",
+                                        path + ": audioEnabled: expected true or false",
+                                        "Saved data read in part; the original is kept as " + copies[0]}));
+
+    controller->SaveData();
+    EXPECT_NE(SaveFile().find(R"("values":[5000,2,40])"), std::string::npos);
+    EXPECT_NE(SaveFile().find(R"({"id":"Cat","unlocked":true,)"), std::string::npos);
 }
 
 }  // namespace
