@@ -90,6 +90,12 @@ int main(int argc, char** argv) {
     }
 
     if (!cl.dataDir.empty()) engine::Application::SetPersistentDataPath(cl.dataDir);
+    // One game per data folder: two would overwrite each other's record.
+    if (!engine::Application::ClaimPersistentDataPath()) {
+        std::fprintf(stderr, "gobbler: another Gobbler is using the data folder %s\n",
+                     engine::Application::persistentDataPath().c_str());
+        return 1;
+    }
     engine::Application::SetDevelopmentBuild(cl.dev);
     engine::LaunchOptions::seed = cl.seed;
     engine::LaunchOptions::autoplay = cl.autoplay;

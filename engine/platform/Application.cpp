@@ -1,5 +1,7 @@
 #include "engine/platform/Application.h"
 
+#include <fcntl.h>
+#include <sys/file.h>
 #include <sys/types.h>
 #include <sys/wait.h>
 #include <unistd.h>
@@ -11,6 +13,7 @@
 #include <cstdlib>
 #include <cstring>
 #include <filesystem>
+#include <memory>
 #include <optional>
 #include <string_view>
 #include <system_error>
@@ -18,6 +21,7 @@
 #include <vector>
 
 #include "engine/core/Log.h"
+#include "engine/platform/AtomicFile.h"
 #include "engine/platform/PlayerPrefs.h"
 
 namespace engine {
@@ -49,9 +53,45 @@ void OpenWithXdgOpen(const std::string& url) {
     }
 }
 
+// The lock that claims the data folder, held open for the life of the process.
+class FolderClaim {
+public:
+    FolderClaim() = default;
+    FolderClaim(const FolderClaim&) = delete;
+    FolderClaim& operator=(const FolderClaim&) = delete;
+    ~FolderClaim() { Release(); }
+
+    bool held() const { return fd_ >= 0; }
+    // False only when another process holds the lock.
+    bool Take(const std::string& folder) {
+        Release();
+        const std::string file = folder + "/gobbler.lock";
+        const int fd = open(file.c_str(), O_RDWR | O_CREAT | O_CLOEXEC, 0644);
+        if (fd < 0) {
+            // Nothing can be saved there either; the game still plays, and each save logs why.
+            Log::Error("Cannot lock the data folder " + folder + ": " + std::strerror(errno));
+            return true;
+        }
+        if (flock(fd, LOCK_EX | LOCK_NB) != 0) {
+            close(fd);
+            return false;
+        }
+        fd_ = fd;
+        return true;
+    }
+    void Release() {
+        if (fd_ >= 0) close(fd_);
+        fd_ = -1;
+    }
+
+private:
+    int fd_ = -1;
+};
+
 struct ApplicationState {
     std::optional<std::string> dataPathOverride;
     std::optional<std::string> resolvedDataPath;
+    std::unique_ptr<FolderClaim> dataClaim = std::make_unique<FolderClaim>();
     RuntimePlatform platform = RuntimePlatform::LinuxPlayer;
     bool developmentBuild = false;
     std::optional<std::string> languageOverride;
@@ -120,6 +160,15 @@ std::string Application::persistentDataPath() {
 void Application::SetPersistentDataPath(const std::string& path) {
     State().dataPathOverride = path;
     State().resolvedDataPath.reset();
+    State().dataClaim->Release();
+}
+
+bool Application::ClaimPersistentDataPath() {
+    const std::string folder = persistentDataPath();
+    FolderClaim& claim = *State().dataClaim;
+    if (!claim.Take(folder)) return false;
+    if (claim.held()) RemoveLeftoverTemporaries(folder);
+    return true;
 }
 
 RuntimePlatform Application::platform() { return State().platform; }

@@ -18,6 +18,12 @@ public:
     static std::string persistentDataPath();
     static void SetPersistentDataPath(const std::string& path);
 
+    // Claims the data folder for this process through a lock on "gobbler.lock" in it, so that a
+    // second copy of the game cannot write the same record. The claim ends with the process,
+    // however it ends. False when another process holds it. Once claimed, temporary files that a
+    // killed save left behind are removed.
+    static bool ClaimPersistentDataPath();
+
     // LinuxPlayer on this build; tests switch it to reach the phone-only branches.
     static RuntimePlatform platform();
     static void SetPlatform(RuntimePlatform platform);

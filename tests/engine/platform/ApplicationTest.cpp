@@ -2,6 +2,9 @@
 
 #include <gtest/gtest.h>
 
+#include <sys/wait.h>
+#include <unistd.h>
+
 #include <chrono>
 #include <thread>
 
@@ -93,6 +96,33 @@ TEST_F(ApplicationTest, AnUncreatableDataFolderIsLogged) {
     EXPECT_EQ(Application::persistentDataPath(), below);
     EXPECT_EQ(log.Texts(LogLevel::Error),
               std::vector<std::string>{"Cannot create the data folder " + below + ": Not a directory"});
+}
+
+// Whether another process can claim `folder` now.
+bool AnotherProcessCanClaim(const std::string& folder) {
+    const pid_t child = fork();
+    if (child == 0) {
+        Application::SetPersistentDataPath(folder);
+        _exit(Application::ClaimPersistentDataPath() ? 0 : 1);
+    }
+    int status = 0;
+    waitpid(child, &status, 0);
+    return WIFEXITED(status) && WEXITSTATUS(status) == 0;
+}
+
+TEST_F(ApplicationTest, OneProcessAtATimeClaimsTheDataFolder) {
+    TempDir dir;
+    const std::string folder = dir.path().string();
+    platform_test::WriteFile(dir.path() / "savedData.json.tmp-Ab3dE9", "left by a killed save");
+    Application::SetPersistentDataPath(folder);
+    ASSERT_TRUE(Application::ClaimPersistentDataPath());
+    EXPECT_FALSE(fs::exists(dir.path() / "savedData.json.tmp-Ab3dE9"));
+    EXPECT_FALSE(AnotherProcessCanClaim(folder));
+
+    TempDir other;
+    EXPECT_TRUE(AnotherProcessCanClaim(other.path().string())) << "another folder is free";
+    Application::ResetForTests();
+    EXPECT_TRUE(AnotherProcessCanClaim(folder)) << "free again once given up";
 }
 
 TEST_F(ApplicationTest, OpenURLPassesOnlyStoreAndWebSchemes) {
