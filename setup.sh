@@ -4,6 +4,8 @@
 #   ./setup.sh test                     install what is missing, build, run all tests (the browser's too)
 #   ./setup.sh web                      build the WebAssembly page into build-web/site
 #   ./setup.sh web-serve [PORT]         build it and serve it on localhost
+#   ./setup.sh package                  install what is missing, build, make build/package/gobbler-*.tar.xz
+#                                       and the same folder unpacked beside it
 set -euo pipefail
 cd "$(dirname "$0")"
 
@@ -99,8 +101,17 @@ case "$mode" in
     ASAN_OPTIONS=detect_leaks=1 ctest --test-dir build-asan --output-on-failure -j "$jobs" --timeout 600
     test_web
     ;;
+  package)
+    build build
+    rm -rf build/package
+    cpack --config build/CPackConfig.cmake > build/package.log 2>&1 || { cat build/package.log; exit 1; }
+    archive=$(echo build/package/gobbler-*.tar.xz)
+    (cd build/package && cmake -E tar xf "${archive##*/}")
+    echo "Package: $archive"
+    echo "Folder:  ${archive%.tar.xz}/ (runs from anywhere: bin/gobbler; libraries it needs: share/doc/gobbler/README)"
+    ;;
   *)
-    echo "usage: ./setup.sh play [gobbler options] | ./setup.sh test | ./setup.sh web | ./setup.sh web-serve [PORT]" >&2
+    echo "usage: ./setup.sh play [gobbler options] | ./setup.sh test | ./setup.sh web | ./setup.sh web-serve [PORT] | ./setup.sh package" >&2
     exit 2
     ;;
 esac

@@ -40,6 +40,7 @@ const char* Usage() {
            "  --seed S              seed the level generator\n"
            "  --level N             start on level N (1 = first; rewrites the saved level)\n"
            "  --data-dir D          keep the saved record and preferences in D\n"
+           "  --assets DIR          read the game's assets from DIR\n"
            "  --dev                 development mode\n"
            "  --scene NAME          play assets/scenes/NAME.json (default Game)\n"
            "  --screenshot F.png    render off-screen and write the last frame (with --frames)\n"
@@ -101,6 +102,8 @@ std::optional<CommandLine> ParseCommandLine(const std::vector<std::string>& args
             cl.level = level;
         } else if (arg == "--data-dir") {
             if (!value(cl.dataDir)) return std::nullopt;
+        } else if (arg == "--assets") {
+            if (!value(cl.assetsDir)) return std::nullopt;
         } else if (arg == "--scene") {
             if (!value(cl.scene)) return std::nullopt;
             if (cl.scene.empty() || cl.scene.find("..") != std::string::npos || cl.scene.front() == '/') {

@@ -17,6 +17,7 @@ struct CommandLine {
     std::optional<uint64_t> seed;
     std::optional<int32_t> level;  // 1-based level to start on
     std::string dataDir;
+    std::string assetsDir;  // empty: found next to the program
     std::string scene = "Game";
     std::string screenshot;
     std::string inputScript;  // a file of timed touches and checks to play

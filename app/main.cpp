@@ -1,5 +1,6 @@
 #include <cstdio>
 #include <cstdlib>
+#include <filesystem>
 #include <memory>
 #include <string>
 #include <vector>
@@ -81,6 +82,13 @@ int main(int argc, char** argv) {
         std::printf("%s", app::Usage());
         return 0;
     }
+    if (!cl.assetsDir.empty()) engine::Application::SetAssetsPath(cl.assetsDir);
+    const std::string assets = engine::Application::assetsPath();
+    if (!std::filesystem::is_directory(assets)) {
+        std::fprintf(stderr, "gobbler: no assets folder at %s; name one with --assets DIR\n", assets.c_str());
+        return 2;
+    }
+    engine::AssetDatabase::Get().SetRoot(assets);
     if (cl.validateAssets) return ValidateAssets();
     const bool offscreen = !cl.headless && (!cl.screenshot.empty() || OffscreenDriverAsked());
     std::unique_ptr<engine::InputScriptPlayer> script;

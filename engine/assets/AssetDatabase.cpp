@@ -11,6 +11,7 @@
 #include "engine/core/Layers.h"
 #include "engine/core/Log.h"
 #include "engine/math/MathJson.h"
+#include "engine/platform/Application.h"
 #include "engine/reflect/JsonFieldReader.h"
 #include "engine/reflect/TypeRegistry.h"
 
@@ -235,7 +236,8 @@ AssetDatabase& AssetDatabase::Get() {
     return *db;
 }
 
-AssetDatabase::AssetDatabase() : root_(GOBBLER_ASSETS_DIR), templates_(std::make_unique<World>(World::Kind::Templates)) {}
+AssetDatabase::AssetDatabase()
+    : root_(Application::assetsPath()), templates_(std::make_unique<World>(World::Kind::Templates)) {}
 
 void AssetDatabase::SetRoot(std::string root) {
     if (root == root_) return;

@@ -88,9 +88,28 @@ private:
     int fd_ = -1;
 };
 
+std::string FindAssetsFolder() {
+#ifdef __EMSCRIPTEN__
+    // Where the page's packed assets appear in the browser's file system.
+    return "/assets";
+#else
+    namespace fs = std::filesystem;
+    std::error_code error;
+    const fs::path program = fs::read_symlink("/proc/self/exe", error);
+    if (!error) {
+        const fs::path folder = program.parent_path();
+        for (const fs::path& candidate : {folder / "../share/gobbler/assets", folder / "../../assets"}) {
+            if (fs::is_directory(candidate, error)) return fs::weakly_canonical(candidate, error).string();
+        }
+    }
+    return "assets";
+#endif
+}
+
 struct ApplicationState {
     std::optional<std::string> dataPathOverride;
     std::optional<std::string> resolvedDataPath;
+    std::optional<std::string> assetsPath;
     std::unique_ptr<FolderClaim> dataClaim = std::make_unique<FolderClaim>();
     RuntimePlatform platform = RuntimePlatform::LinuxPlayer;
     bool developmentBuild = false;
@@ -170,6 +189,14 @@ bool Application::ClaimPersistentDataPath() {
     if (claim.held()) RemoveLeftoverTemporaries(folder);
     return true;
 }
+
+std::string Application::assetsPath() {
+    ApplicationState& state = State();
+    if (!state.assetsPath) state.assetsPath = FindAssetsFolder();
+    return *state.assetsPath;
+}
+
+void Application::SetAssetsPath(const std::string& path) { State().assetsPath = path; }
 
 RuntimePlatform Application::platform() { return State().platform; }
 void Application::SetPlatform(RuntimePlatform platform) { State().platform = platform; }

@@ -24,6 +24,12 @@ public:
     // killed save left behind are removed.
     static bool ClaimPersistentDataPath();
 
+    // Folder of the game's assets: the one set, else the first of
+    // <program folder>/../share/gobbler/assets (installed or unpacked) and
+    // <program folder>/../../assets (the build tree), else "assets".
+    static std::string assetsPath();
+    static void SetAssetsPath(const std::string& path);
+
     // LinuxPlayer on this build; tests switch it to reach the phone-only branches.
     static RuntimePlatform platform();
     static void SetPlatform(RuntimePlatform platform);

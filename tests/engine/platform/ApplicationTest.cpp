@@ -125,6 +125,13 @@ TEST_F(ApplicationTest, OneProcessAtATimeClaimsTheDataFolder) {
     EXPECT_TRUE(AnotherProcessCanClaim(folder)) << "free again once given up";
 }
 
+TEST_F(ApplicationTest, TheAssetsAreFoundFromTheProgramsFolderUnlessSet) {
+    // The tests run from the build tree, two folders below the sources.
+    EXPECT_EQ(fs::path(Application::assetsPath()), fs::canonical(GOBBLER_ASSETS_DIR));
+    Application::SetAssetsPath("/somewhere/assets");
+    EXPECT_EQ(Application::assetsPath(), "/somewhere/assets");
+}
+
 TEST_F(ApplicationTest, OpenURLPassesOnlyStoreAndWebSchemes) {
     std::vector<std::string> opened;
     Application::SetUrlOpener([&](const std::string& url) { opened.push_back(url); });
