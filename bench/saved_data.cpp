@@ -1,5 +1,7 @@
-// One save of a well-played record (20 skins, 20 weapons): serialization, the temporary file
-// reaching the disk, and the rename that replaces the old file.
+// One save of a well-played record (20 skins, 20 weapons) on this machine's disk: serializing it,
+// the temporary file reaching the disk, the rename that replaces the old file and the sync of the
+// folder. "Time" is the wall time the main thread is held; "CPU" its own work, the rest is
+// waiting on the disk. BM_SerializeRecord is the text alone.
 #include <benchmark/benchmark.h>
 
 #include <filesystem>
@@ -9,6 +11,7 @@
 #include "engine/core/Log.h"
 #include "engine/core/World.h"
 #include "engine/platform/Application.h"
+#include "engine/reflect/JsonFieldWriter.h"
 #include "game/meta/SavedDataController.h"
 
 namespace {
@@ -32,6 +35,7 @@ game::SavedData MakeRecord() {
 
 void BM_SaveRecord(benchmark::State& state) {
     engine::Log::SetQuiet(true);
+    // Where /tmp lives in memory, point TMPDIR at a folder on the disk to measure the disk.
     const std::filesystem::path folder =
         std::filesystem::temp_directory_path() / ("gobbler-bench-saved-data-" + std::to_string(getpid()));
     engine::Application::SetPersistentDataPath(folder.string());
@@ -46,5 +50,15 @@ void BM_SaveRecord(benchmark::State& state) {
     std::filesystem::remove_all(folder);
 }
 BENCHMARK(BM_SaveRecord)->Unit(benchmark::kMicrosecond);
+
+void BM_SerializeRecord(benchmark::State& state) {
+    game::SavedData record = MakeRecord();
+    for (auto _ : state) {
+        engine::JsonFieldWriter writer;
+        record.Visit(writer);
+        benchmark::DoNotOptimize(writer.result().dump());
+    }
+}
+BENCHMARK(BM_SerializeRecord)->Unit(benchmark::kMicrosecond);
 
 }  // namespace
