@@ -110,11 +110,12 @@ bool MetaProgression::CanPurchaseSkin(const ISkinDefinition& skin) {
     return CanPay(skin.DefinitionName(), GetSkinPurchaseCost(skin));
 }
 
-// Buying does not look at ownership (an owned skin bought again is paid again) and does not save:
-// the purchase reaches the file with the next save.
+// Buying does not look at ownership (an owned skin bought again is paid again). The purchase is
+// written late in the frame, with the selection the shop makes right after it.
 bool MetaProgression::PurchaseSkin(ISkinDefinition& skin) {
     if (!Pay(skin.DefinitionName(), GetSkinPurchaseCost(skin))) return false;
     GetSkinData(skin).unlocked = true;
+    savedDataController->SaveDataOnFrameEnd();
     onSkinPurchased.Invoke(skin);
     onCurrenciesChanged.Invoke();
     return true;
@@ -164,6 +165,7 @@ bool MetaProgression::CanPurchaseWeapon(const IWeaponDefinition& weapon) {
 bool MetaProgression::PurchaseWeapon(IWeaponDefinition& weapon) {
     if (!Pay(weapon.DefinitionName(), weapon.GetPurchaseCost())) return false;
     GetWeaponSavedData(weapon).unlocked = true;
+    savedDataController->SaveDataOnFrameEnd();
     onWeaponPurchased.Invoke(weapon);
     onCurrenciesChanged.Invoke();
     return true;

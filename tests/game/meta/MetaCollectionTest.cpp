@@ -3,6 +3,7 @@
 #include <vector>
 
 #include "tests/game/meta/MetaTestSupport.h"
+#include "toolkit/persistence/PersitantDataUtils.h"
 
 namespace metatest {
 namespace {
@@ -100,6 +101,33 @@ TEST_F(MetaCollectionTest, BuyingAnOwnedItemPaysAgainAndWeaponsHaveOnePrice) {
     EXPECT_FALSE(progression.PurchaseWeapon(weapon("Axe")));
     EXPECT_EQ(Coins(), 100);
     EXPECT_TRUE(progression.GetWeaponSavedData(weapon("Axe")).unlocked);
+}
+
+// A purchase is on the disk within a moment, not only with the next save of something else: a game
+// killed in the shop keeps what was bought and what it cost.
+TEST_F(MetaCollectionTest, PurchasesAndTheSelectionsAfterThemAreWrittenOnceLateInTheFrame) {
+    SetCoins(800);
+    progression.GetCurrentSkin();
+    progression.GetCurrentWeapon();
+    progression.GetSkinData(skin("Cat"));  // the shop shows them first
+    progression.GetWeaponSavedData(weapon("Axe"));
+    world.Tick(1.0f / 16);
+    saves = 0;
+    ASSERT_TRUE(progression.PurchaseSkin(skin("Cat")));  // 500
+    progression.SetCurrentSkin(skin("Cat"));
+    ASSERT_TRUE(progression.PurchaseWeapon(weapon("Axe")));  // 250
+    progression.SetCurrentWeapon(weapon("Axe"));
+    EXPECT_EQ(saves, 0) << "not in the middle of the frame";
+    for (int frame = 0; frame < 16; ++frame) world.Tick(1.0f / 16);
+    EXPECT_EQ(saves, 1);
+
+    game::SavedData onDisk;
+    ASSERT_TRUE(toolkit::PersitantDataUtils::LoadData("save.json", onDisk));
+    EXPECT_EQ(onDisk.inventory.GetCount(SavedDataTUType::CURRENCY), 50);
+    EXPECT_EQ(onDisk.currentSkin, "Cat");
+    EXPECT_EQ(onDisk.currentWeapon, "Axe");
+    EXPECT_TRUE(onDisk.skinsData.back().unlocked);
+    EXPECT_TRUE(onDisk.weaponsData.back().unlocked);
 }
 
 TEST_F(MetaCollectionTest, ANegativePriceIsRefusedInsteadOfPayingOut) {
