@@ -67,8 +67,10 @@ void CoreController::Restart() {
 void CoreController::Quit() { Warmup(); }
 
 void CoreController::Continue() {
-    // Counted again from the zones: food caught before the death has left its zone but was
-    // swallowed after it, when eating no longer counts, and would keep the level from ever ending.
+    // Counted again from the zones: food the dead creature caught has left its zone, and whether
+    // it was swallowed after the death (when eating no longer counts) or goes with the dead
+    // creature, a count kept through the death would keep the level from ever ending.
+    RemoveDeadEater();
     RemainingToEat = CountLeftToEat();
     CreateEater();
     GameStateMachine.SetState(&GS_STARTED);

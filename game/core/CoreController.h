@@ -130,8 +130,7 @@ public:
     void ActivateReachableZones();
     // Whether the first zone from `startZone` on that is not skipped is empty.
     bool HasNonSkippableEmptyZoneAfter(const Zone* startZone) const;
-    // What is really left to eat: the good eatables still in the zones that count, and those the
-    // creature's tongue holds and has not swallowed yet.
+    // What is really left to eat: the good eatables still in the zones that count.
     int32_t CountLeftToEat() const;
     // Listens to every eatable level construction makes (LevelBuilder).
     virtual void OnEat(Eatable& eatable);
@@ -164,6 +163,8 @@ protected:
     // CoreControllerCreature.cpp.
     virtual void CreateLevel();
     virtual void CreateEater();
+    // The dead creature leaves with a continue, with whatever its tongue still carries.
+    void RemoveDeadEater();
     virtual void CheckNextZone();
     virtual void StartEat(engine::Vector3 point);
     virtual void StopEat();

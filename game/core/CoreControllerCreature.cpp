@@ -36,6 +36,16 @@ void CoreController::CreateEater() {
     if (camController) camController->target = &eater->transform();
 }
 
+void CoreController::RemoveDeadEater() {
+    if (!CurrentEater) return;
+    // Inactive at once: its tongue may still be rolling in this frame, and nothing it brings back
+    // belongs to the new creature's game.
+    CurrentEater->gameObject().SetActive(false);
+    toolkit::PoolsManager::ReleaseAllPooledChildren(CurrentEater->transform());
+    toolkit::PoolsManager::ReleaseObject(&CurrentEater->gameObject());
+    CurrentEater = nullptr;
+}
+
 void CoreController::StartEat(engine::Vector3 point) {
     if (!NextZone || !CurrentEater) return;
     if (NextZone->throwTarget) {

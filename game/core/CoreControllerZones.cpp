@@ -32,11 +32,6 @@ int32_t CoreController::CountLeftToEat() const {
             if (zone && !zone->optional) left += zone->GoodLeft();
         }
     }
-    if (CurrentEater && CurrentEater->tongue) {
-        for (const Eatable* e : CurrentEater->tongue->Pending()) {
-            if (e->IsGood()) left += 1;
-        }
-    }
     return left;
 }
 

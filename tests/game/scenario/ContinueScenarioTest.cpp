@@ -44,5 +44,37 @@ TEST_F(ContinueScenarioTest, DeathBehindCaughtFoodThenAContinueStillEndsTheLevel
     EXPECT_EQ(core->NextZone.get(), nullptr);
 }
 
+// The player can take the continue while the dead creature's tongue still carries the food it
+// caught. That creature is gone with the continue: its food counts for nothing, and its tongue
+// coming back can neither end the new creature's shot nor take away its slow motion.
+TEST_F(ContinueScenarioTest, AContinueBeforeTheDeadTongueIsBackLeavesNothingOfTheDeadCreature) {
+    Play(kCrossing);
+    const auto food = ItemsOfType(1, EatableType::GOOD);
+    ASSERT_EQ(food.size(), 1u);
+
+    Press();
+    ASSERT_TRUE(FramesUntil([this] { return core->CurrentState() == &core->GS_GAME_OVER; }));
+    ASSERT_TRUE(food[0]->Catched);
+    ASSERT_FALSE(food[0]->Eaten);
+    Release();
+    engine::Ref<game::Eater> dead(core->CurrentEater.get());
+
+    core->Continue();
+    EXPECT_EQ(core->RemainingToEat, 2);
+    Frames(120);
+    EXPECT_FALSE(dead) << "the dead creature stays in the level";
+    EXPECT_EQ(core->RemainingToEat, 2) << "the dead creature's food was counted";
+    EXPECT_EQ(core->Score, 0);
+    ASSERT_TRUE(FramesUntil([this] { return core->CurrentZone == &zone(1) && eater().Idle(); }));
+
+    // The new creature's shot keeps its slow motion to the end.
+    Press();
+    ASSERT_TRUE(FramesUntil([this] { return tongue().Length() >= tongue().maxLen; }));
+    EXPECT_LT(engine::Time::timeScale, 1.0f);
+    Release();
+    ASSERT_TRUE(FramesUntil([this] { return core->CurrentState() == &core->GS_LEVEL_ENDED; }));
+    EXPECT_EQ(core->RemainingToEat, 0);
+}
+
 }  // namespace
 }  // namespace scenario
