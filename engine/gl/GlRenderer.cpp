@@ -108,7 +108,7 @@ void GlRenderer::OnDraw(World& world) {
     const auto started = std::chrono::steady_clock::now();
     stats_.ResetCounts();
     gpu_->binder.ResetCounters();
-    gpu_->binder.ForgetDeadMaterials();
+    ForgetDestroyed();
     ResetState();
     gpu_->binder.Invalidate();
 
@@ -134,6 +134,16 @@ void GlRenderer::OnDraw(World& world) {
     gpu_->binder.Invalidate();
     stats_.materialUploads = gpu_->binder.valueUploads();
     stats_.drawMilliseconds = std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - started).count();
+}
+
+void GlRenderer::ForgetDestroyed() {
+    gpu_->meshes.ForgetDead();
+    gpu_->textures.ForgetDead();
+    gpu_->binder.ForgetDead();
+}
+
+bool GlRenderer::HoldsGpuCopyOf(int instanceId) const {
+    return gpu_ && (gpu_->meshes.Holds(instanceId) || gpu_->textures.Holds(instanceId) || gpu_->binder.Holds(instanceId));
 }
 
 void GlRenderer::DrawCameras(World& world, GLuint target) {

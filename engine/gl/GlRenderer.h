@@ -31,10 +31,15 @@ public:
     void Release();
     bool ready() const { return gpu_ != nullptr; }
 
+    // Whether any draw-side cache keeps something for the object with this id (a mesh, a texture,
+    // a material); the copies of destroyed objects are freed at the start of the next frame.
+    bool HoldsGpuCopyOf(int instanceId) const;
+
     const RenderStats& stats() const { return stats_; }
     RenderStats& stats() { return stats_; }
 
 private:
+    void ForgetDestroyed();
     void DrawCameras(World& world, GLuint target);
 
     static constexpr GLuint kWindowFramebuffer = 0;

@@ -11,44 +11,47 @@ constexpr int kFloatsPerVertex = 12;  // position 3, normal 3, uv 2, colour 4
 
 }  // namespace
 
-GpuMeshes::~GpuMeshes() {
-    for (auto& [id, gpu] : meshes_) {
-        glDeleteVertexArrays(1, &gpu.vao);
-        glDeleteBuffers(1, &gpu.vertices);
-        glDeleteBuffers(1, &gpu.indices);
-    }
+GpuMeshes::~GpuMeshes() { meshes_.ReleaseAll(Free); }
+
+void GpuMeshes::Free(GpuMesh& gpu) {
+    glDeleteVertexArrays(1, &gpu.vao);
+    glDeleteBuffers(1, &gpu.vertices);
+    glDeleteBuffers(1, &gpu.indices);
 }
 
+void GpuMeshes::ForgetDead() { meshes_.ForgetDead(Free); }
+
 const GpuMesh& GpuMeshes::Get(const Mesh& mesh) {
-    auto [it, added] = meshes_.try_emplace(mesh.GetInstanceID());
-    GpuMesh& gpu = it->second;
-    if (added) {
-        glGenVertexArrays(1, &gpu.vao);
-        glGenBuffers(1, &gpu.vertices);
-        glGenBuffers(1, &gpu.indices);
-        glBindVertexArray(gpu.vao);
-        glBindBuffer(GL_ARRAY_BUFFER, gpu.vertices);
-        glBindBuffer(GL_ELEMENT_ARRAY_BUFFER, gpu.indices);
-        const GLsizei stride = kFloatsPerVertex * sizeof(float);
-        auto attribute = [&](GLuint slot, GLint size, int offsetFloats) {
-            glEnableVertexAttribArray(slot);
-            glVertexAttribPointer(slot, size, GL_FLOAT, GL_FALSE, stride,
-                                  reinterpret_cast<const void*>(static_cast<uintptr_t>(offsetFloats * sizeof(float))));
-        };
-        attribute(kPosition, 3, 0);
-        attribute(kNormal, 3, 3);
-        attribute(kUv, 2, 6);
-        attribute(kColor, 4, 8);
-        // Per-instance columns; their pointers are set for each batch.
-        glBindBuffer(GL_ARRAY_BUFFER, instanceBuffer_);
-        for (GLuint slot = kInstanceModel; slot < kInstanceNormal + 3; ++slot) {
-            glEnableVertexAttribArray(slot);
-            glVertexAttribDivisor(slot, 1);
-        }
-        glBindVertexArray(0);
-    }
+    auto [gpu, added] = meshes_.FindOrAdd(mesh);
+    if (added) Create(gpu);
     if (added || gpu.version != mesh.version()) Upload(mesh, gpu);
     return gpu;
+}
+
+void GpuMeshes::Create(GpuMesh& gpu) {
+    glGenVertexArrays(1, &gpu.vao);
+    glGenBuffers(1, &gpu.vertices);
+    glGenBuffers(1, &gpu.indices);
+    glBindVertexArray(gpu.vao);
+    glBindBuffer(GL_ARRAY_BUFFER, gpu.vertices);
+    glBindBuffer(GL_ELEMENT_ARRAY_BUFFER, gpu.indices);
+    const GLsizei stride = kFloatsPerVertex * sizeof(float);
+    auto attribute = [&](GLuint slot, GLint size, int offsetFloats) {
+        glEnableVertexAttribArray(slot);
+        glVertexAttribPointer(slot, size, GL_FLOAT, GL_FALSE, stride,
+                              reinterpret_cast<const void*>(static_cast<uintptr_t>(offsetFloats * sizeof(float))));
+    };
+    attribute(kPosition, 3, 0);
+    attribute(kNormal, 3, 3);
+    attribute(kUv, 2, 6);
+    attribute(kColor, 4, 8);
+    // Per-instance columns; their pointers are set for each batch.
+    glBindBuffer(GL_ARRAY_BUFFER, instanceBuffer_);
+    for (GLuint slot = kInstanceModel; slot < kInstanceNormal + 3; ++slot) {
+        glEnableVertexAttribArray(slot);
+        glVertexAttribDivisor(slot, 1);
+    }
+    glBindVertexArray(0);
 }
 
 void GpuMeshes::Upload(const Mesh& mesh, GpuMesh& gpu) {

@@ -1,9 +1,9 @@
 #pragma once
 #include <cstdint>
-#include <unordered_map>
 
 #include <epoxy/gl.h>
 
+#include "engine/gl/GpuCopies.h"
 #include "engine/render/Mesh.h"
 
 namespace engine::gl {
@@ -27,12 +27,17 @@ public:
     GpuMeshes& operator=(const GpuMeshes&) = delete;
 
     const GpuMesh& Get(const Mesh& mesh);
+    // Frees the copies of meshes that were destroyed.
+    void ForgetDead();
+    bool Holds(int meshId) const { return meshes_.Holds(meshId); }
 
 private:
+    void Create(GpuMesh& gpu);
     void Upload(const Mesh& mesh, GpuMesh& gpu);
+    static void Free(GpuMesh& gpu);
 
     GLuint instanceBuffer_;
-    std::unordered_map<int, GpuMesh> meshes_;  // by instance id: never reused within a run
+    GpuCopies<Mesh, GpuMesh> meshes_;
 };
 
 }  // namespace engine::gl

@@ -5,14 +5,13 @@
 
 namespace engine::gl {
 
-GpuTextures::~GpuTextures() {
-    for (auto& [id, entry] : textures_) glDeleteTextures(1, &entry.id);
-}
+GpuTextures::~GpuTextures() { textures_.ReleaseAll(Free); }
+
+void GpuTextures::ForgetDead() { textures_.ForgetDead(Free); }
 
 GLuint GpuTextures::Get(const Texture* texture) {
     if (!texture || texture->width() == 0) texture = Texture::White();
-    auto [it, added] = textures_.try_emplace(texture->GetInstanceID());
-    Entry& entry = it->second;
+    auto [entry, added] = textures_.FindOrAdd(*texture);
     if (added) glGenTextures(1, &entry.id);
     if (added || entry.version != texture->version()) {
         // Pictures keep their first row at the top, GL puts the first row at v = 0: upload the rows

@@ -1,9 +1,9 @@
 #pragma once
 #include <cstdint>
-#include <unordered_map>
 
 #include <epoxy/gl.h>
 
+#include "engine/gl/GpuCopies.h"
 #include "engine/render/Texture.h"
 
 namespace engine::gl {
@@ -18,13 +18,18 @@ public:
 
     // The GL texture of `texture`, or of the white one for none or an empty picture.
     GLuint Get(const Texture* texture);
+    // Frees the copies of textures that were destroyed.
+    void ForgetDead();
+    bool Holds(int textureId) const { return textures_.Holds(textureId); }
 
 private:
     struct Entry {
         GLuint id = 0;
         uint32_t version = 0;
     };
-    std::unordered_map<int, Entry> textures_;  // by instance id
+    static void Free(Entry& entry) { glDeleteTextures(1, &entry.id); }
+
+    GpuCopies<Texture, Entry> textures_;
 };
 
 }  // namespace engine::gl

@@ -6,14 +6,10 @@
 namespace engine::gl {
 
 MaterialBinder::~MaterialBinder() {
-    for (auto& [id, entry] : entries_) glDeleteBuffers(1, &entry.buffer);
+    entries_.ReleaseAll([this](Entry& entry) { Free(entry); });
 }
 
-MaterialBinder::Entry& MaterialBinder::EntryFor(const Material& material) {
-    Entry& entry = entries_[material.GetInstanceID()];
-    if (!entry.material) entry.material = &material;
-    return entry;
-}
+MaterialBinder::Entry& MaterialBinder::EntryFor(const Material& material) { return entries_.FindOrAdd(material).copy; }
 
 GlProgram* MaterialBinder::ProgramFor(const Material& material) {
     Entry& entry = EntryFor(material);
@@ -64,16 +60,13 @@ void MaterialBinder::Invalidate() {
     texturesMaterialId_ = 0;
 }
 
-void MaterialBinder::ForgetDeadMaterials() {
-    for (auto it = entries_.begin(); it != entries_.end();) {
-        if (it->second.material) {
-            ++it;
-            continue;
-        }
-        if (it->second.buffer == currentBuffer_) currentBuffer_ = 0;
-        glDeleteBuffers(1, &it->second.buffer);
-        it = entries_.erase(it);
-    }
+void MaterialBinder::ForgetDead() {
+    entries_.ForgetDead([this](Entry& entry) { Free(entry); });
+}
+
+void MaterialBinder::Free(Entry& entry) {
+    if (entry.buffer == currentBuffer_) currentBuffer_ = 0;
+    glDeleteBuffers(1, &entry.buffer);
 }
 
 void MaterialBinder::WriteBuffer(Entry& entry, GlProgram& program, const Material& material) {

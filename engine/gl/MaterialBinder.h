@@ -1,10 +1,9 @@
 #pragma once
 #include <cstdint>
 #include <string>
-#include <unordered_map>
 #include <vector>
 
-#include "engine/core/Ref.h"
+#include "engine/gl/GpuCopies.h"
 #include "engine/gl/GpuTextures.h"
 #include "engine/gl/ProgramCache.h"
 #include "engine/render/Material.h"
@@ -28,7 +27,8 @@ public:
     // Forgets what is bound (another pass changed programs or textures behind our back).
     void Invalidate();
     // Frees what belonged to materials that no longer exist.
-    void ForgetDeadMaterials();
+    void ForgetDead();
+    bool Holds(int materialId) const { return entries_.Holds(materialId); }
 
     // Material buffers written since the last reset: 0 in a frame where no material changed.
     int valueUploads() const { return valueUploads_; }
@@ -36,7 +36,6 @@ public:
 
 private:
     struct Entry {
-        Ref<const Material> material;
         uint64_t choiceVersion = 0;
         const Shader* shader = nullptr;
         GlProgram* program = nullptr;
@@ -51,7 +50,9 @@ private:
 
     ProgramCache& programs_;
     GpuTextures& textures_;
-    std::unordered_map<int, Entry> entries_;  // by material instance id
+    void Free(Entry& entry);
+
+    GpuCopies<Material, Entry> entries_;
     std::vector<unsigned char> scratch_;
     GLuint currentProgram_ = 0;
     GLuint currentBuffer_ = 0;
