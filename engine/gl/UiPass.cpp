@@ -24,13 +24,23 @@ void main() {
 }
 )";
 
+// Pictures are multiplied by the colour. Letters come as distance fields (0.5 on the outline):
+// their edge is ramped over one screen pixel, however far the field is stretched or shrunk.
 const char* kUiFragment = R"(
 uniform sampler2D u_texture;
+uniform bool u_distanceField;
 in vec2 v_uv;
 in vec4 v_color;
 out vec4 o_color;
 void main() {
-    o_color = texture(u_texture, v_uv) * v_color;
+    vec4 picture = texture(u_texture, v_uv);
+    if (u_distanceField) {
+        float distance = picture.r - 0.5;
+        float perPixel = max(length(vec2(dFdx(distance), dFdy(distance))), 1e-4);
+        o_color = vec4(v_color.rgb, v_color.a * clamp(distance / perPixel + 0.5, 0.0, 1.0));
+    } else {
+        o_color = picture * v_color;
+    }
 }
 )";
 
@@ -47,6 +57,7 @@ UiPass::UiPass(bool gles) {
     }
     screenSize_ = program_->Location("u_screenSize");
     texture_ = program_->Location("u_texture");
+    distanceField_ = program_->Location("u_distanceField");
     glGenVertexArrays(1, &vao_);
     glGenBuffers(1, &vertices_);
     glGenBuffers(1, &indices_);
@@ -92,6 +103,7 @@ void UiPass::Draw(World& world, GpuTextures& textures, RenderStats& stats) {
     glBindBuffer(GL_ELEMENT_ARRAY_BUFFER, indices_);
     for (const UiDrawList::Batch& batch : list_.batches()) {
         glBindTexture(GL_TEXTURE_2D, textures.Get(batch.texture));
+        glUniform1i(distanceField_, batch.texture && batch.texture->format() == TextureFormat::R8 ? 1 : 0);
         glBufferData(GL_ARRAY_BUFFER, static_cast<GLsizeiptr>(batch.vertices.size() * sizeof(UiVertex)),
                      batch.vertices.data(), GL_STREAM_DRAW);
         glBufferData(GL_ELEMENT_ARRAY_BUFFER, static_cast<GLsizeiptr>(batch.indices.size() * sizeof(uint32_t)),

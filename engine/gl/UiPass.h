@@ -26,6 +26,7 @@ private:
     std::unique_ptr<GlProgram> program_;
     GLint screenSize_ = -1;
     GLint texture_ = -1;
+    GLint distanceField_ = -1;
     GLuint vao_ = 0;
     GLuint vertices_ = 0;
     GLuint indices_ = 0;

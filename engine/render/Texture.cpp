@@ -1,5 +1,7 @@
 #include "engine/render/Texture.h"
 
+#include <algorithm>
+
 #include <stb_image.h>
 
 #include "engine/assets/AssetDatabase.h"
@@ -17,6 +19,11 @@ const bool registered = [] {
 }  // namespace
 
 Texture::Texture(int32_t width, int32_t height, std::vector<uint8_t> rgba) { SetPixels(width, height, std::move(rgba)); }
+
+Texture::Texture(int32_t width, int32_t height, TextureFormat format) {
+    const size_t bytes = width > 0 && height > 0 ? static_cast<size_t>(width) * height * (format == TextureFormat::R8 ? 1 : 4) : 0;
+    Replace(width, height, format, std::vector<uint8_t>(bytes, 0));
+}
 
 std::unique_ptr<Texture> Texture::LoadFile(const std::string& file, std::string& error) {
     int width = 0;
@@ -44,17 +51,46 @@ Texture* Texture::White() {
 
 Color Texture::GetPixel(int32_t x, int32_t y) const {
     if (x < 0 || y < 0 || x >= width_ || y >= height_) return Color::clear();
-    const uint8_t* p = &pixels_[(static_cast<size_t>(y) * width_ + x) * 4];
+    const uint8_t* p = &pixels_[(static_cast<size_t>(y) * width_ + x) * bytesPerPixel()];
+    if (format_ == TextureFormat::R8) return {p[0] / 255.0f, 0, 0, 1};
     return {p[0] / 255.0f, p[1] / 255.0f, p[2] / 255.0f, p[3] / 255.0f};
 }
 
 void Texture::SetPixels(int32_t width, int32_t height, std::vector<uint8_t> rgba) {
+    Replace(width, height, TextureFormat::RGBA32, std::move(rgba));
+}
+
+void Texture::Replace(int32_t width, int32_t height, TextureFormat format, std::vector<uint8_t> pixels) {
+    format_ = format;
     // A picture whose pixels do not match its size would be read out of bounds: keep it empty.
-    const bool fits = width > 0 && height > 0 && rgba.size() == static_cast<size_t>(width) * height * 4;
+    const bool fits = width > 0 && height > 0 && pixels.size() == static_cast<size_t>(width) * height * bytesPerPixel();
     width_ = fits ? width : 0;
     height_ = fits ? height : 0;
-    pixels_ = fits ? std::move(rgba) : std::vector<uint8_t>();
+    pixels_ = fits ? std::move(pixels) : std::vector<uint8_t>();
     ++version_;
+    rowVersions_.assign(static_cast<size_t>(height_), version_);
+}
+
+void Texture::SetRegion(int32_t x, int32_t y, int32_t width, int32_t height, const uint8_t* data) {
+    if (x < 0 || y < 0 || width <= 0 || height <= 0 || x + width > width_ || y + height > height_) return;
+    ++version_;
+    const size_t rowBytes = static_cast<size_t>(width) * bytesPerPixel();
+    for (int32_t row = 0; row < height; ++row) {
+        const size_t at = (static_cast<size_t>(y + row) * width_ + x) * bytesPerPixel();
+        std::copy(data + row * rowBytes, data + (row + 1) * rowBytes, pixels_.begin() + static_cast<ptrdiff_t>(at));
+        rowVersions_[static_cast<size_t>(y + row)] = version_;
+    }
+}
+
+Texture::RowSpan Texture::RowsChangedSince(uint32_t version) const {
+    RowSpan span{height_, 0};
+    for (int32_t row = 0; row < height_; ++row) {
+        if (rowVersions_[static_cast<size_t>(row)] <= version) continue;
+        span.first = std::min(span.first, row);
+        span.end = row + 1;
+    }
+    if (span.end == 0) span.first = 0;
+    return span;
 }
 
 }  // namespace engine

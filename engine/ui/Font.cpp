@@ -1,6 +1,5 @@
 #include "engine/ui/Font.h"
 
-#include <algorithm>
 #include <fstream>
 #include <iterator>
 #include <unordered_set>
@@ -23,8 +22,6 @@ std::unordered_set<Font*>& LiveFonts() {
     static std::unordered_set<Font*> fonts;
     return fonts;
 }
-
-constexpr int kMaxPixelSize = 512;
 
 }  // namespace
 
@@ -96,16 +93,14 @@ char32_t Font::Resolve(char32_t cp) const {
     return HasGlyph(0xFFFD) ? char32_t{0xFFFD} : char32_t{'?'};
 }
 
-FontAtlas& Font::AtlasFor(int pixelSize) {
-    pixelSize = std::clamp(pixelSize, 1, kMaxPixelSize);
-    auto& atlas = atlases_[pixelSize];
-    if (!atlas) atlas = std::make_unique<FontAtlas>(face_->info, pixelSize);
-    return *atlas;
+FontAtlas& Font::atlas() {
+    if (!atlas_) atlas_ = std::make_unique<FontAtlas>(face_->info);
+    return *atlas_;
 }
 
-void Font::FlushAtlases() {
+void Font::TrimAtlases() {
     for (Font* font : LiveFonts()) {
-        for (auto& [size, atlas] : font->atlases_) atlas->Flush();
+        if (font->atlas_) font->atlas_->Trim();
     }
 }
 

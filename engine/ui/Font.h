@@ -1,7 +1,6 @@
 #pragma once
 #include <memory>
 #include <string>
-#include <unordered_map>
 #include <vector>
 
 #include "engine/assets/Asset.h"
@@ -11,8 +10,8 @@
 namespace engine {
 
 // A TrueType font read from a .ttf under assets/ ("@fonts/DejaVuSans"). Metrics are given per
-// unit of font size (1 = one em), so layout works in any units; pictures of the glyphs are baked
-// per pixel size on first use.
+// unit of font size (1 = one em), so layout works in any units; the pictures of its letters, one
+// for every size, are baked into its atlas on first use.
 class Font : public Asset {
     GOBBLER_OBJECT(Font, Asset)
 public:
@@ -36,16 +35,17 @@ public:
     // `cp`, or the replacement character (or '?') when the font has no such letter.
     char32_t Resolve(char32_t cp) const;
 
-    FontAtlas& AtlasFor(int pixelSize);
-    // Sends the glyphs baked since the last call, of every font, to their textures.
-    static void FlushAtlases();
+    FontAtlas& atlas();
+    // Empties the atlases that ran full, of every font. Call before the UI is drawn, while no
+    // drawn quad refers to their pages.
+    static void TrimAtlases();
 
 private:
     struct Face;
     std::unique_ptr<Face> face_;
     float emScale_ = 0;  // font units to ems
     float ascent_ = 0, descent_ = 0, lineGap_ = 0;
-    std::unordered_map<int, std::unique_ptr<FontAtlas>> atlases_;
+    std::unique_ptr<FontAtlas> atlas_;
     Ref<Font> bold_;
     bool boldLookedUp_ = false;
 };

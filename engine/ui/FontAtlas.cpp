@@ -5,73 +5,95 @@
 #include <stb_truetype.h>
 
 #include "engine/core/Log.h"
+#include "engine/ui/FontDistanceField.h"
 
 namespace engine {
 namespace {
 
-// Blank pixels around each glyph so filtering (and the first mip level) never bleeds a neighbour in.
-constexpr int32_t kPadding = 2;
-
-int32_t SideFor(float pixelSize) {
-    int32_t side = 256;
-    while (side < 2048 && side < pixelSize * 24) side *= 2;
-    return side;
-}
+// Blank texels between pictures, so filtering never reads a neighbour.
+constexpr int32_t kGap = 1;
+// Letters are rasterised this many times finer than they are baked, for a truer outline.
+constexpr int32_t kFine = 2;
 
 }  // namespace
 
-FontAtlas::FontAtlas(const stbtt_fontinfo& face, int pixelSize)
-    : face_(face), pixelScale_(stbtt_ScaleForMappingEmToPixels(&face, static_cast<float>(pixelSize))),
-      side_(SideFor(static_cast<float>(pixelSize))),
-      coverage_(static_cast<size_t>(side_) * side_, 0) {
-    texture_.name = "FontAtlas";
+FontAtlas::FontAtlas(const stbtt_fontinfo& face)
+    : face_(face), pixelScale_(stbtt_ScaleForMappingEmToPixels(&face, kPixelsPerEm)) {}
+
+const FontAtlas::Glyph* FontAtlas::Get(char32_t cp) {
+    if (auto it = glyphs_.find(cp); it != glyphs_.end()) return &it->second;
+    Glyph glyph;
+    if (glyphs_.size() >= kMaxGlyphs || !Bake(cp, glyph)) {
+        if (!full_) Log::Warning("Font atlas full: some letters wait for the next frame");
+        full_ = true;
+        return nullptr;
+    }
+    return &glyphs_.emplace(cp, glyph).first->second;
 }
 
-const FontAtlas::Glyph& FontAtlas::Get(char32_t cp) {
-    if (auto it = glyphs_.find(cp); it != glyphs_.end()) return it->second;
+bool FontAtlas::Bake(char32_t cp, Glyph& glyph) {
     int x0 = 0, y0 = 0, x1 = 0, y1 = 0;
     stbtt_GetCodepointBitmapBox(&face_, static_cast<int>(cp), pixelScale_, pixelScale_, &x0, &y0, &x1, &y1);
-    Glyph glyph;
-    glyph.width = std::max(0, x1 - x0);
-    glyph.height = std::max(0, y1 - y0);
-    // The box's y runs down from the baseline; ours runs up.
-    glyph.offset = {static_cast<float>(x0), static_cast<float>(-y0)};
-    if (glyph.width > 0 && glyph.height > 0) {
-        if (penX_ + glyph.width + kPadding > side_) {
-            penX_ = 0;
-            penY_ += rowHeight_ + kPadding;
-            rowHeight_ = 0;
-        }
-        if (penY_ + glyph.height + kPadding > side_ || glyph.width + kPadding > side_) {
-            // Full: the letter is left out rather than drawn over others.
-            if (!fullLogged_) Log::Warning("Font atlas full: some letters are not drawn");
-            fullLogged_ = true;
-            glyph.width = glyph.height = 0;
-        } else {
-            glyph.x = penX_ + kPadding;
-            glyph.y = penY_ + kPadding;
-            stbtt_MakeCodepointBitmap(&face_, &coverage_[static_cast<size_t>(glyph.y) * side_ + glyph.x], glyph.width,
-                                      glyph.height, side_, pixelScale_, pixelScale_, static_cast<int>(cp));
-            penX_ += glyph.width + kPadding;
-            rowHeight_ = std::max(rowHeight_, glyph.height);
-            dirty_ = true;
-        }
+    const int32_t outlineW = x1 - x0;
+    const int32_t outlineH = y1 - y0;
+    if (outlineW <= 0 || outlineH <= 0) return true;  // a blank: nothing to draw
+    const int32_t w = outlineW + 2 * kSpread;
+    const int32_t h = outlineH + 2 * kSpread;
+    int32_t x = 0, y = 0;
+    if (!Place(w, h, x, y)) return false;
+
+    // The coverage kFine times finer, over the same box: the finer outline lies inside the scaled box.
+    const float fineScale = pixelScale_ * kFine;
+    int fx0 = 0, fy0 = 0, fx1 = 0, fy1 = 0;
+    stbtt_GetCodepointBitmapBox(&face_, static_cast<int>(cp), fineScale, fineScale, &fx0, &fy0, &fx1, &fy1);
+    const int32_t fineW = w * kFine, fineH = h * kFine;
+    const int32_t left = fx0 - (x0 - kSpread) * kFine, top = fy0 - (y0 - kSpread) * kFine;
+    std::vector<uint8_t> coverage(static_cast<size_t>(fineW) * fineH, 0);
+    if (left >= 0 && top >= 0 && left + fx1 - fx0 <= fineW && top + fy1 - fy0 <= fineH) {
+        stbtt_MakeCodepointBitmap(&face_, &coverage[static_cast<size_t>(top) * fineW + left], fx1 - fx0, fy1 - fy0, fineW,
+                                  fineScale, fineScale, static_cast<int>(cp));
     }
-    return glyphs_.emplace(cp, glyph).first->second;
+    const std::vector<uint8_t> field = DistanceFieldFromCoverage(coverage, w, h, kFine, kSpread);
+    Texture& page = *pages_.back();
+    page.SetRegion(x, y, w, h, field.data());
+
+    glyph.page = &page;
+    const float pw = static_cast<float>(kPageWidth), ph = static_cast<float>(kPageHeight);
+    glyph.uv = Rect::MinMaxRect(x / pw, 1.0f - (y + h) / ph, (x + w) / pw, 1.0f - y / ph);
+    // The box's y runs down from the baseline; ours runs up.
+    glyph.offset = Vector2{static_cast<float>(x0 - kSpread), static_cast<float>(kSpread - y0)} / kPixelsPerEm;
+    glyph.size = Vector2{static_cast<float>(w), static_cast<float>(h)} / kPixelsPerEm;
+    return true;
 }
 
-Rect FontAtlas::UvOf(const Glyph& g) const {
-    const float w = static_cast<float>(side_);
-    const float h = w;
-    return Rect::MinMaxRect(g.x / w, 1.0f - (g.y + g.height) / h, (g.x + g.width) / w, 1.0f - g.y / h);
+bool FontAtlas::Place(int32_t w, int32_t h, int32_t& x, int32_t& y) {
+    if (w + 2 * kGap > kPageWidth || h + 2 * kGap > kPageHeight) return false;
+    if (!pages_.empty() && penX_ + w + 2 * kGap > kPageWidth) {
+        penX_ = 0;
+        penY_ += rowHeight_ + kGap;
+        rowHeight_ = 0;
+    }
+    if (pages_.empty() || penY_ + h + 2 * kGap > kPageHeight) {
+        if (static_cast<int32_t>(pages_.size()) >= kMaxPages) return false;
+        auto page = std::make_unique<Texture>(kPageWidth, kPageHeight, TextureFormat::R8);
+        page->name = "FontAtlas";
+        page->mipmaps = false;  // a distance field stays smooth when shrunk; new letters upload only their rows
+        pages_.push_back(std::move(page));
+        penX_ = penY_ = rowHeight_ = 0;
+    }
+    x = penX_ + kGap;
+    y = penY_ + kGap;
+    penX_ += w + kGap;
+    rowHeight_ = std::max(rowHeight_, h);
+    return true;
 }
 
-void FontAtlas::Flush() {
-    if (!dirty_) return;
-    std::vector<uint8_t> rgba(coverage_.size() * 4, 255);
-    for (size_t i = 0; i < coverage_.size(); ++i) rgba[i * 4 + 3] = coverage_[i];
-    texture_.SetPixels(side_, side_, std::move(rgba));
-    dirty_ = false;
+void FontAtlas::Trim() {
+    if (!full_) return;
+    glyphs_.clear();
+    pages_.clear();
+    penX_ = penY_ = rowHeight_ = 0;
+    full_ = false;
 }
 
 }  // namespace engine

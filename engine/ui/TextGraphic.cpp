@@ -33,17 +33,17 @@ void TextGraphic::Populate(UiDrawList& out, Color drawColor) const {
     const Vector2 corner = placement.ToScreen({placement.local.xMin(), placement.local.yMax()});
     const float pixelsPerUnit = std::fabs(placement.scale.y);
     for (const PlacedGlyph& g : layout.glyphs) {
-        const int pixelSize = static_cast<int>(std::lround(g.size * pixelsPerUnit));
-        if (pixelSize <= 0) continue;
-        FontAtlas& atlas = g.font->AtlasFor(pixelSize);
-        const FontAtlas::Glyph& picture = atlas.Get(g.codePoint);
-        if (picture.width == 0) continue;
-        // Snapped to whole pixels so the baked letters map one texel to one pixel.
-        const Vector2 pen{std::round(corner.x + g.pen.x * placement.scale.x), std::round(corner.y - g.pen.y * pixelsPerUnit)};
-        const Rect screen{pen.x + picture.offset.x, pen.y + picture.offset.y - picture.height,
-                          static_cast<float>(picture.width), static_cast<float>(picture.height)};
+        const float pixelsPerEm = g.size * pixelsPerUnit;
+        if (pixelsPerEm <= 0) continue;
+        const FontAtlas::Glyph* picture = g.font->atlas().Get(g.codePoint);
+        if (!picture || !picture->page) continue;
+        // The baseline on whole pixels, so a line of text does not blur between two rows.
+        const Vector2 pen{corner.x + g.pen.x * placement.scale.x, std::round(corner.y - g.pen.y * pixelsPerUnit)};
+        const Vector2 size = picture->size * pixelsPerEm;
+        const Rect screen{pen.x + picture->offset.x * pixelsPerEm, pen.y + picture->offset.y * pixelsPerEm - size.y, size.x,
+                          size.y};
         const Color c{g.color.r * drawColor.r, g.color.g * drawColor.g, g.color.b * drawColor.b, g.color.a * drawColor.a};
-        out.AddQuad(atlas.texture(), screen, atlas.UvOf(picture), c);
+        out.AddQuad(picture->page, screen, picture->uv, c);
     }
 }
 

@@ -9,7 +9,7 @@
 namespace engine {
 
 // What plain and rich texts share: the words, the font and how they are set in the rectangle.
-// Texts draw at the exact pixel size they reach on screen, so they stay sharp at any scale.
+// Letters are drawn from their font's distance fields, so they stay sharp at any size and scale.
 class TextGraphic : public Graphic {
     GOBBLER_OBJECT(TextGraphic, Graphic, text, font, fontSize, alignment, wordWrap, bold, lineSpacing)
 public:

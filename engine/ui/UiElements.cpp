@@ -50,12 +50,12 @@ std::vector<UiElement> CollectUiElements(const std::vector<Canvas*>& canvases) {
 
 void BuildUiDrawList(const std::vector<Canvas*>& canvases, UiDrawList& out) {
     out.Clear();
+    Font::TrimAtlases();
     for (const UiElement& e : CollectUiElements(canvases)) {
         const Color c = e.graphic->DrawColor(e.group.alpha);
         if (c.a <= 0) continue;
         e.graphic->Populate(out, c);
     }
-    Font::FlushAtlases();
 }
 
 }  // namespace engine

@@ -2,6 +2,7 @@
 #include <string>
 
 #include <SDL2/SDL.h>
+#include <epoxy/gl.h>
 #include <gtest/gtest.h>
 
 #include "engine/assets/AssetDatabase.h"
@@ -54,6 +55,13 @@ protected:
 
     void Frame() { world.Tick(1 / 60.0f); }
 
+    // The frame's pixel at (x, y) from the bottom-left, before the swap.
+    Color PixelAt(int x, int y) const {
+        uint8_t p[4] = {};
+        glReadPixels(x, y, 1, 1, GL_RGBA, GL_UNSIGNED_BYTE, p);
+        return {p[0] / 255.0f, p[1] / 255.0f, p[2] / 255.0f, 1};
+    }
+
     World world;
     std::unique_ptr<frontend::SdlWindow> window;
     gl::GlRenderer* renderer = nullptr;
@@ -97,6 +105,26 @@ TEST_F(DrawCacheTest, DestroyedMeshesTexturesAndMaterialsLeaveNoGpuCopyBehind) {
     for (int id : gone) EXPECT_FALSE(renderer->HoldsGpuCopyOf(id)) << "still cached: " << id;
     EXPECT_TRUE(renderer->HoldsGpuCopyOf(keptMesh->GetInstanceID()));
     EXPECT_TRUE(renderer->HoldsGpuCopyOf(keptMaterial->GetInstanceID()));
+}
+
+TEST_F(DrawCacheTest, RowsDrawnIntoADrawnTextureReachTheScreen) {
+    // Top row red, bottom row blue, over the whole screen.
+    Texture picture(1, 2, {255, 0, 0, 255, 0, 0, 255, 255});
+    GameObject* cover = world.CreateGameObject("Cover", &canvas->transform());
+    auto* rt = cover->AddComponent<RectTransform>();
+    rt->anchorMin = {0, 0};
+    rt->anchorMax = {1, 1};
+    rt->sizeDelta = {0, 0};
+    cover->AddComponent<Image>()->sprite = &picture;
+    Frame();
+    EXPECT_GT(PixelAt(32, 48).r, 0.9f);
+    EXPECT_GT(PixelAt(32, 16).b, 0.9f);
+
+    const uint8_t green[] = {0, 255, 0, 255};
+    picture.SetRegion(0, 0, 1, 1, green);
+    Frame();
+    EXPECT_GT(PixelAt(32, 48).g, 0.9f) << "the changed row";
+    EXPECT_GT(PixelAt(32, 16).b, 0.9f) << "the row left alone";
 }
 
 }  // namespace

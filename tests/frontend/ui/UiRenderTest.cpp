@@ -99,4 +99,37 @@ TEST_F(UiRenderTest, DrawsImagesFillsFadesAndTextOverTheCameras) {
     stbi_image_free(pixels);
 }
 
+// Letters come from distance fields baked at one size: drawn three times larger their outline
+// still turns from dark to lit within about a pixel, and small ones are drawn too.
+TEST_F(UiRenderTest, LettersStaySharpWhenDrawnLargeAndShowWhenSmall) {
+    auto* big = Add("Big", {10, 10, 180, 180})->AddComponent<Text>();
+    big->text = "I";
+    big->fontSize = 150;
+    big->bold = true;
+    auto* small = Add("Small", {120, 150, 80, 40})->AddComponent<Text>();
+    small->text = "ok";
+    small->fontSize = 12;
+
+    ASSERT_TRUE(frontend::RenderToPng(world, kSize, kSize, 2, path));
+    int w = 0, h = 0, channels = 0;
+    pixels = stbi_load(path.c_str(), &w, &h, &channels, 3);
+    ASSERT_NE(pixels, nullptr);
+    for (int y : {60, 90, 120}) {
+        int lit = 0, between = 0;
+        for (int x = 10; x < 110; ++x) {
+            const float v = At(x, y).r;
+            lit += v > 0.9f ? 1 : 0;
+            between += v > 0.1f && v <= 0.9f ? 1 : 0;
+        }
+        EXPECT_GT(lit, 15) << "the stem, row " << y;
+        EXPECT_LE(between, 4) << "two edges of about a pixel each, row " << y;
+    }
+    int smallLit = 0;
+    for (int y = 150; y < 190; ++y) {
+        for (int x = 120; x < 200; ++x) smallLit += At(x, y).r > 0.5f ? 1 : 0;
+    }
+    EXPECT_GT(smallLit, 10) << "the small word is drawn";
+    stbi_image_free(pixels);
+}
+
 }  // namespace
