@@ -3,6 +3,7 @@
 #include <vector>
 
 #include "engine/gl/GlslSources.h"
+#include "engine/render/MeshInstances.h"
 
 namespace engine::gl {
 namespace {
@@ -17,6 +18,7 @@ void GpuMeshes::Free(GpuMesh& gpu) {
     glDeleteVertexArrays(1, &gpu.vao);
     glDeleteBuffers(1, &gpu.vertices);
     glDeleteBuffers(1, &gpu.indices);
+    glDeleteBuffers(1, &gpu.instances);
 }
 
 void GpuMeshes::ForgetDead() { meshes_.ForgetDead(Free); }
@@ -32,24 +34,28 @@ void GpuMeshes::Create(GpuMesh& gpu) {
     glGenVertexArrays(1, &gpu.vao);
     glGenBuffers(1, &gpu.vertices);
     glGenBuffers(1, &gpu.indices);
+    glGenBuffers(1, &gpu.instances);
     glBindVertexArray(gpu.vao);
     glBindBuffer(GL_ARRAY_BUFFER, gpu.vertices);
     glBindBuffer(GL_ELEMENT_ARRAY_BUFFER, gpu.indices);
-    const GLsizei stride = kFloatsPerVertex * sizeof(float);
-    auto attribute = [&](GLuint slot, GLint size, int offsetFloats) {
+    auto attribute = [](GLuint slot, GLint size, int strideFloats, int offsetFloats) {
         glEnableVertexAttribArray(slot);
-        glVertexAttribPointer(slot, size, GL_FLOAT, GL_FALSE, stride,
+        glVertexAttribPointer(slot, size, GL_FLOAT, GL_FALSE, strideFloats * static_cast<GLsizei>(sizeof(float)),
                               reinterpret_cast<const void*>(static_cast<uintptr_t>(offsetFloats * sizeof(float))));
     };
-    attribute(kPosition, 3, 0);
-    attribute(kNormal, 3, 3);
-    attribute(kUv, 2, 6);
-    attribute(kColor, 4, 8);
-    // Per-instance columns; their pointers are set for each batch.
-    glBindBuffer(GL_ARRAY_BUFFER, instanceBuffer_);
-    for (GLuint slot = kInstanceModel; slot < kInstanceNormal + 3; ++slot) {
-        glEnableVertexAttribArray(slot);
-        glVertexAttribDivisor(slot, 1);
+    attribute(kPosition, 3, kFloatsPerVertex, 0);
+    attribute(kNormal, 3, kFloatsPerVertex, 3);
+    attribute(kUv, 2, kFloatsPerVertex, 6);
+    attribute(kColor, 4, kFloatsPerVertex, 8);
+    // Per instance: the model matrix's four columns, then the normal matrix's three.
+    glBindBuffer(GL_ARRAY_BUFFER, gpu.instances);
+    for (GLuint column = 0; column < 4; ++column) {
+        attribute(kInstanceModel + column, 4, kFloatsPerMeshInstance, static_cast<int>(column) * 4);
+        glVertexAttribDivisor(kInstanceModel + column, 1);
+    }
+    for (GLuint column = 0; column < 3; ++column) {
+        attribute(kInstanceNormal + column, 3, kFloatsPerMeshInstance, 16 + static_cast<int>(column) * 3);
+        glVertexAttribDivisor(kInstanceNormal + column, 1);
     }
     glBindVertexArray(0);
 }

@@ -8,20 +8,23 @@
 
 namespace engine::gl {
 
-// A mesh uploaded to the GPU: vertex array, interleaved vertices and 32-bit indices.
+// A mesh uploaded to the GPU: vertex array, interleaved vertices, 32-bit indices, and the buffer
+// its instances are drawn from.
 struct GpuMesh {
     GLuint vao = 0;
     GLuint vertices = 0;
     GLuint indices = 0;
+    GLuint instances = 0;
     GLsizei indexCount = 0;
     uint32_t version = 0;
 };
 
-// Uploads meshes on first use and again when they change (Mesh::version). Each vertex array also
-// reads the per-instance matrices from `instanceBuffer`, at offsets set per draw.
+// Uploads meshes on first use and again when they change (Mesh::version). Each vertex array reads
+// the per-instance matrices from the start of its own instance buffer: a draw refills that buffer
+// and never touches the array's layout.
 class GpuMeshes {
 public:
-    explicit GpuMeshes(GLuint instanceBuffer) : instanceBuffer_(instanceBuffer) {}
+    GpuMeshes() = default;
     ~GpuMeshes();
     GpuMeshes(const GpuMeshes&) = delete;
     GpuMeshes& operator=(const GpuMeshes&) = delete;
@@ -36,7 +39,6 @@ private:
     void Upload(const Mesh& mesh, GpuMesh& gpu);
     static void Free(GpuMesh& gpu);
 
-    GLuint instanceBuffer_;
     GpuCopies<Mesh, GpuMesh> meshes_;
 };
 

@@ -5,18 +5,11 @@
 #include "engine/render/MeshInstances.h"
 
 namespace engine::gl {
-MeshPass::MeshPass() { glGenBuffers(1, &instanceBuffer_); }
-
-MeshPass::~MeshPass() { glDeleteBuffers(1, &instanceBuffer_); }
 
 void MeshPass::Draw(const std::vector<DrawItem>& items, const FrameGlobals& globals, MaterialBinder& binder,
                     GpuMeshes& meshes, RenderStats& stats) {
     if (items.empty()) return;
     PackMeshInstances(items, instances_);
-    glBindBuffer(GL_ARRAY_BUFFER, instanceBuffer_);
-    // A fresh store each time lets the driver keep drawing from the previous one meanwhile.
-    glBufferData(GL_ARRAY_BUFFER, static_cast<GLsizeiptr>(instances_.size() * sizeof(float)), instances_.data(),
-                 GL_STREAM_DRAW);
 
     const Material* boundMaterial = nullptr;
     GlProgram* program = nullptr;
@@ -37,19 +30,13 @@ void MeshPass::Draw(const std::vector<DrawItem>& items, const FrameGlobals& glob
         }
         if (program) {
             const GpuMesh& gpu = meshes.Get(*item.mesh);
-            glBindVertexArray(gpu.vao);
-            glBindBuffer(GL_ARRAY_BUFFER, instanceBuffer_);
-            const GLsizei stride = kFloatsPerMeshInstance * sizeof(float);
-            const size_t base = first * kFloatsPerMeshInstance * sizeof(float);
-            for (GLuint column = 0; column < 4; ++column) {
-                glVertexAttribPointer(kInstanceModel + column, 4, GL_FLOAT, GL_FALSE, stride,
-                                      reinterpret_cast<const void*>(base + column * 4 * sizeof(float)));
-            }
-            for (GLuint column = 0; column < 3; ++column) {
-                glVertexAttribPointer(kInstanceNormal + column, 3, GL_FLOAT, GL_FALSE, stride,
-                                      reinterpret_cast<const void*>(base + (16 + column * 3) * sizeof(float)));
-            }
             const GLsizei instances = static_cast<GLsizei>(end - first);
+            glBindVertexArray(gpu.vao);
+            glBindBuffer(GL_ARRAY_BUFFER, gpu.instances);
+            // A fresh store for every run: the driver may still be reading the one before, and the
+            // array's layout stays as it was made.
+            glBufferData(GL_ARRAY_BUFFER, static_cast<GLsizeiptr>(instances * kFloatsPerMeshInstance * sizeof(float)),
+                         instances_.data() + first * kFloatsPerMeshInstance, GL_STREAM_DRAW);
             glDrawElementsInstanced(GL_TRIANGLES, gpu.indexCount, GL_UNSIGNED_INT, nullptr, instances);
             ++stats.drawCalls;
             stats.triangles += static_cast<int64_t>(gpu.indexCount / 3) * instances;

@@ -14,17 +14,10 @@ namespace engine::gl {
 // Draws sorted mesh items, one instanced draw call per run of items that share material and mesh.
 class MeshPass {
 public:
-    MeshPass();
-    ~MeshPass();
-    MeshPass(const MeshPass&) = delete;
-    MeshPass& operator=(const MeshPass&) = delete;
-
-    GLuint instanceBuffer() const { return instanceBuffer_; }
     void Draw(const std::vector<DrawItem>& items, const FrameGlobals& globals, MaterialBinder& binder, GpuMeshes& meshes,
               RenderStats& stats);
 
 private:
-    GLuint instanceBuffer_ = 0;
     std::vector<float> instances_;
 };
 

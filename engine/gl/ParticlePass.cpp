@@ -23,9 +23,13 @@ ParticlePass::ParticlePass() {
     glBufferData(GL_ARRAY_BUFFER, sizeof corners, corners, GL_STATIC_DRAW);
     glEnableVertexAttribArray(kPosition);
     glVertexAttribPointer(kPosition, 2, GL_FLOAT, GL_FALSE, 2 * sizeof(float), nullptr);
+    // The instance layout is set once: draws refill the buffer and leave the array alone.
     glBindBuffer(GL_ARRAY_BUFFER, instanceBuffer_);
     glEnableVertexAttribArray(kParticleCentreSize);
     glEnableVertexAttribArray(kParticleColor);
+    glVertexAttribPointer(kParticleCentreSize, 4, GL_FLOAT, GL_FALSE, sizeof(ParticleInstance), nullptr);
+    glVertexAttribPointer(kParticleColor, 4, GL_FLOAT, GL_FALSE, sizeof(ParticleInstance),
+                          reinterpret_cast<const void*>(4 * sizeof(float)));
     glVertexAttribDivisor(kParticleCentreSize, 1);
     glVertexAttribDivisor(kParticleColor, 1);
     glBindVertexArray(0);
@@ -82,9 +86,6 @@ void ParticlePass::Draw(const std::vector<ParticleSystemRenderer*>& renderers, c
         glBindBuffer(GL_ARRAY_BUFFER, instanceBuffer_);
         glBufferData(GL_ARRAY_BUFFER, static_cast<GLsizeiptr>(instances.size() * sizeof(ParticleInstance)), instances.data(),
                      GL_STREAM_DRAW);
-        glVertexAttribPointer(kParticleCentreSize, 4, GL_FLOAT, GL_FALSE, sizeof(ParticleInstance), nullptr);
-        glVertexAttribPointer(kParticleColor, 4, GL_FLOAT, GL_FALSE, sizeof(ParticleInstance),
-                              reinterpret_cast<const void*>(4 * sizeof(float)));
         glDrawArraysInstanced(GL_TRIANGLE_STRIP, 0, 4, static_cast<GLsizei>(instances.size()));
         ++stats.drawCalls;
         stats.triangles += 2 * static_cast<int64_t>(instances.size());
