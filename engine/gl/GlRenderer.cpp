@@ -9,6 +9,7 @@
 #include "engine/core/Transform.h"
 #include "engine/gl/BloomPass.h"
 #include "engine/gl/FrameGlobals.h"
+#include "engine/gl/FramesInFlight.h"
 #include "engine/gl/FullscreenTriangle.h"
 #include "engine/gl/GpuMeshes.h"
 #include "engine/gl/GpuTextures.h"
@@ -30,7 +31,7 @@ namespace engine::gl {
 // Everything that lives in the GL context, made and freed together.
 struct GpuState {
     explicit GpuState(bool gles)
-        : programs(gles), meshes(meshPass.instanceBuffer()), binder(programs, textures), uiPass(gles) {
+        : programs(gles), binder(programs, textures), uiPass(gles) {
         AssetDatabase& db = AssetDatabase::Get();
         plainLit.shader = db.Load<Shader>("shaders/Lit");
         plainLit.name = "Default";
@@ -48,6 +49,7 @@ struct GpuState {
     FullscreenTriangle triangle;
     UiPass uiPass;
     DrawList drawList;
+    FramesInFlight framesInFlight;
     Material plainLit;
     Material plainParticle;
     uint64_t cameraStamp = 0;
@@ -105,6 +107,7 @@ void GlRenderer::Release() { gpu_.reset(); }
 
 void GlRenderer::OnDraw(World& world) {
     if (!gpu_) return;
+    gpu_->framesInFlight.WaitForRoom();
     const auto started = std::chrono::steady_clock::now();
     stats_.ResetCounts();
     gpu_->binder.ResetCounters();
@@ -132,6 +135,7 @@ void GlRenderer::OnDraw(World& world) {
     glBindFramebuffer(GL_FRAMEBUFFER, kWindowFramebuffer);
     gpu_->uiPass.Draw(world, gpu_->textures, stats_);
     gpu_->binder.Invalidate();
+    gpu_->framesInFlight.FrameSubmitted();
     stats_.materialUploads = gpu_->binder.valueUploads();
     stats_.drawMilliseconds = std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - started).count();
 }
