@@ -1,6 +1,3 @@
-
-
-
 #include "engine/ui/FontAtlas.h"
 
 #include <cmath>
