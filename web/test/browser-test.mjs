@@ -17,9 +17,6 @@ const shots = join(dirname(site), 'screenshots');
 const viewport = { width: 540, height: 960 };  // the game's portrait 9:16 window
 const play = { x: 270, y: 650 };  // the PLAY button of the main menu at that size
 
-// Game log lines that are errors by design on a platform without Android's settings.
-const expectedErrors = [/^error: Settings\$System\.getInt\(accelerometer_rotation\) failed: setting not found$/];
-
 function sleep(milliseconds) {
   return new Promise((done) => setTimeout(done, milliseconds));
 }
@@ -43,7 +40,7 @@ class GamePage {
     page.on('console', (message) => {
       const text = message.text();
       this.lines.push(text);
-      if (message.type() === 'error' && !expectedErrors.some((pattern) => pattern.test(text))) {
+      if (message.type() === 'error') {
         this.errors.push(`console: ${text}`);
       }
     });

@@ -1,6 +1,7 @@
 // What the browser gives Application in place of the desktop's folders, xdg-open and locale
 // variables, set before main: the page mounts IndexedDB at /data before the program starts and
 // flushes it after every finished write, links open in a new tab, the language is the browser's.
+// The phone's settings are answered by the desktop's stand-in, told what a browser page does.
 #include <emscripten.h>
 
 #include <algorithm>
@@ -10,6 +11,7 @@
 
 #include "engine/platform/Application.h"
 #include "engine/platform/AtomicFile.h"
+#include "engine/platform/DesktopAndroidBridge.h"
 
 namespace engine::web {
 namespace {
@@ -39,10 +41,19 @@ std::string TakeBrowserLanguage() {
     return language;
 }
 
+// A page turns with the phone whenever the browser does: the browser follows the phone's own
+// rotation lock, so to the game automatic rotation is on.
+DesktopAndroidBridge& BrowserBridge() {
+    static DesktopAndroidBridge bridge;
+    bridge.systemSettings["accelerometer_rotation"] = 1;
+    return bridge;
+}
+
 const bool installed = [] {
     Application::SetPersistentDataPath(kDataFolder);
     Application::SetUrlOpener([](const std::string& url) { OpenInNewTab(url.c_str()); });
     Application::SetSystemLanguage(TakeBrowserLanguage());
+    AndroidBridge::Install(&BrowserBridge());
     SetAtomicWriteListener([](const std::string& path) {
         if (path.rfind(std::string(kDataFolder) + "/", 0) == 0) FlushDataFolder();
     });
