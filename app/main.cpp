@@ -15,6 +15,7 @@
 #include "engine/platform/PlayerPrefs.h"
 #include "engine/platform/Screen.h"
 #include "engine/platform/inputscript/InputScriptPlayer.h"
+#include "engine/platform/StartupReport.h"
 #include "game/core/AppController.h"
 #ifdef GOBBLER_HAS_FRONTEND
 #include "engine/audio/openal/OpenALAudioBackend.h"
@@ -34,7 +35,13 @@ int ValidateAssets() {
 }
 
 bool LoadScene(engine::World& world, const std::string& scene) {
-    const auto roots = engine::AssetDatabase::Get().LoadScene("scenes/" + scene, world);
+    engine::AssetDatabase& db = engine::AssetDatabase::Get();
+    {
+        const engine::StartupPhase assets(engine::StartupReport::Phase::Assets);
+        db.Load("scenes/" + scene);
+    }
+    const engine::StartupPhase building(engine::StartupReport::Phase::Scene);
+    const auto roots = db.LoadScene("scenes/" + scene, world);
     if (roots.empty()) {
         std::fprintf(stderr, "gobbler: cannot load scene \"%s\" (assets/scenes/%s.json)\n", scene.c_str(), scene.c_str());
         return false;
@@ -54,6 +61,7 @@ int RunHeadless(engine::World& world, const app::CommandLine& cl, engine::InputS
         if (script) script->BeforeFrame(world, cl.dt);
         if (script && script->failed()) return ScriptFailed(*script);
         world.Tick(cl.dt);
+        engine::StartupReport::FrameShown();
         if (engine::Application::quitRequested()) break;
         // The frame that played the last line has run; nothing else will touch the screen.
         if (script && !script->playing()) break;
@@ -71,6 +79,7 @@ bool OffscreenDriverAsked() {
 }  // namespace
 
 int main(int argc, char** argv) {
+    engine::StartupReport::Start();
     std::string error;
     const auto parsed = app::ParseCommandLine(std::vector<std::string>(argv + 1, argv + argc), error);
     if (!parsed) {

@@ -14,6 +14,7 @@
 #include "engine/platform/Input.h"
 #include "engine/platform/InputScript.h"
 #include "engine/render/Camera.h"
+#include "game/bot/EatableTracker.h"
 #include "game/core/CoreController.h"
 #include "game/core/InputController.h"
 #include "game/creature/Eatable.h"
@@ -35,7 +36,8 @@ struct Scene {
     game::CoreController* core = nullptr;
     bool wakeAll = false;
 
-    explicit Scene(bool wakeAllZones) : wakeAll(wakeAllZones) {
+    // `zoneCount`: the middle zones of the level (the fixture's own is 11).
+    explicit Scene(bool wakeAllZones, int zoneCount = 11) : wakeAll(wakeAllZones) {
         Log::SetQuiet(true);
         Input::Reset();
         AssetDatabase& db = AssetDatabase::Get();
@@ -53,6 +55,7 @@ struct Scene {
         coreObject->SetActive(false);
         core = coreObject->AddComponent<game::CoreController>();
         core->coreDef = db.Load<game::CoreDef>("defs/BusyCore");
+        core->coreDef->levels.front()->zoneCount = zoneCount;
         core->instanceCont = &world.CreateGameObject("Instances")->transform();
         core->bgCont = &world.CreateGameObject("Background")->transform();
         core->camController = cam;
@@ -96,6 +99,13 @@ struct Scene {
     }
 };
 
+// The eatables a figure covers, and the time per eatable.
+void ReportPerEatable(benchmark::State& state, int eatables) {
+    state.counters["eatables"] = eatables;
+    state.counters["ns per eatable"] = benchmark::Counter(static_cast<double>(state.iterations()) * eatables,
+                                                          benchmark::Counter::kIsRate | benchmark::Counter::kInvert);
+}
+
 void BM_GameUpdateShots(benchmark::State& state) {
     Scene scene(state.range(0) != 0);
     int frames = 0;
@@ -119,8 +129,31 @@ BENCHMARK(BM_GameUpdateShots)->Arg(0)->Arg(1)->Unit(benchmark::kMicrosecond);
 void BM_GameUpdateIdle(benchmark::State& state) {
     Scene scene(state.range(0) != 0);
     for (auto _ : state) scene.Frame();
-    state.counters["awake eatables"] = scene.AwakeEatables();
+    ReportPerEatable(state, scene.AwakeEatables());
 }
 BENCHMARK(BM_GameUpdateIdle)->Arg(0)->Arg(1)->Unit(benchmark::kMicrosecond);
+
+// Growth: the idle frame with every zone awake, against the number of zones (and so of eatables).
+void BM_GameUpdateIdleGrowth(benchmark::State& state) {
+    Scene scene(true, static_cast<int>(state.range(0)));
+    for (auto _ : state) scene.Frame();
+    ReportPerEatable(state, scene.AwakeEatables());
+}
+BENCHMARK(BM_GameUpdateIdleGrowth)->Arg(2)->Arg(5)->Arg(11)->Arg(22)->Arg(44)->Unit(benchmark::kMicrosecond);
+
+// The autoplay bot's watch over the same level, every zone awake, once a frame: its cost per
+// eatable beside the idle frame's.
+void BM_BotTrackerUpdate(benchmark::State& state) {
+    Scene scene(true);
+    game::EatableTracker tracker;
+    for (auto _ : state) {
+        state.PauseTiming();
+        scene.Frame();
+        state.ResumeTiming();
+        tracker.Update(scene.core->CurrentLevel.get());
+    }
+    ReportPerEatable(state, static_cast<int>(tracker.Items().size()));
+}
+BENCHMARK(BM_BotTrackerUpdate)->Unit(benchmark::kMicrosecond);
 
 }  // namespace

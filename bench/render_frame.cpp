@@ -7,6 +7,7 @@
 //   BM_RenderModels  the same with the game's own models (creature, food, bad items, coins,
 //                    bricks, bushes) in place of the primitives: denser meshes, as a level draws.
 //   BM_RenderLevel   a frame of the shipped game as the bot plays the first level, 5 s in.
+#include <algorithm>
 #include <cstdlib>
 #include <filesystem>
 #include <functional>
@@ -39,6 +40,7 @@ namespace {
 using namespace engine;
 
 constexpr int kMeshes = 500;
+constexpr int kRowLength = 25;
 constexpr int kParticles = 2000;
 
 // Every primitive but the 10 x 10 plane, which would cover the whole field.
@@ -63,7 +65,7 @@ struct BusyScene {
     World world;
     std::vector<std::unique_ptr<Material>> materials;
 
-    explicit BusyScene(std::vector<Mesh*> (*shapes)() = Primitives) {
+    explicit BusyScene(std::vector<Mesh*> (*shapes)() = Primitives, int count = kMeshes) {
         Log::SetQuiet(true);
         AssetDatabase::Get().SetRoot(GOBBLER_ASSETS_DIR);
         Screen::SetResolution(540, 960);
@@ -77,9 +79,12 @@ struct BusyScene {
             materials.back()->SetColor(Color::HSVToRGB(i / 5.0f, 0.7f, 0.9f));
         }
         const std::vector<Mesh*> meshes = shapes();
-        for (int i = 0; i < kMeshes; ++i) {
+        // More shapes pack the same field closer, so every one stays in view.
+        const float spacing = 0.9f * static_cast<float>(kMeshes) / static_cast<float>(std::max(count, kMeshes));
+        for (int i = 0; i < count; ++i) {
             GameObject* go = world.CreateGameObject("Shape");
-            go->transform().localPosition = {(static_cast<float>(i % 25) - 12) * 0.9f, 0.5f, static_cast<float>(i / 25) * 0.9f};
+            go->transform().localPosition = {(static_cast<float>(i % kRowLength) - 12) * 0.9f, 0.5f,
+                                             static_cast<float>(i / kRowLength) * spacing};
             go->transform().localRotation = Quaternion::Euler(0, static_cast<float>(i * 37 % 360), 0);
             auto* r = go->AddComponent<MeshRenderer>();
             r->mesh = meshes[static_cast<size_t>(i) % meshes.size()];
@@ -99,7 +104,7 @@ struct BusyScene {
 };
 
 void BM_PrepareFrame(benchmark::State& state) {
-    BusyScene scene;
+    BusyScene scene(Primitives, static_cast<int>(state.range(0)));
     const Camera* camera = Camera::main();
     const RenderScene& renderScene = scene.world.System<RenderScene>();
     const ParticleSystem& sparks = *scene.world.FindObjectOfType<ParticleSystem>();
@@ -118,7 +123,8 @@ void BM_PrepareFrame(benchmark::State& state) {
     state.counters["meshesDrawn"] = static_cast<double>(list.opaque.size());
     state.counters["particles"] = static_cast<double>(particles);
 }
-BENCHMARK(BM_PrepareFrame)->Unit(benchmark::kMillisecond);
+// 500 is the busy frame; the others show how preparation grows with the number of meshes.
+BENCHMARK(BM_PrepareFrame)->Arg(500)->Arg(125)->Arg(250)->Arg(1000)->Arg(2000)->Arg(4000)->Unit(benchmark::kMicrosecond);
 
 // Draws `world` once per iteration in the current context, after `warmUp` frames of play.
 void TimeDrawing(benchmark::State& state, World& world, bool gles, int warmUp) {

@@ -14,6 +14,7 @@
 #include "engine/platform/Application.h"
 #include "engine/platform/Input.h"
 #include "engine/platform/Screen.h"
+#include "engine/platform/StartupReport.h"
 #include "engine/platform/sdl/GamepadRumble.h"
 #include "engine/platform/sdl/ImGuiLayer.h"
 #include "engine/platform/sdl/SdlEventPump.h"
@@ -68,6 +69,7 @@ void WaitForFrameEnd(Uint64 frameStart, bool vsync) {
 }  // namespace
 
 int Run(World& world, const WindowOptions& options) {
+    std::optional<StartupPhase> opening(std::in_place, StartupReport::Phase::Window);
     SdlSession sdl(options.offscreen);
     if (!sdl.ok) return Fail(std::string("cannot start SDL video: ") + SDL_GetError());
     std::string error;
@@ -87,6 +89,7 @@ int Run(World& world, const WindowOptions& options) {
     events.UpdateScreenSize();
     float dpi = 0;
     if (SDL_GetDisplayDPI(0, &dpi, nullptr, nullptr) == 0 && dpi > 0) Screen::SetDpi(dpi);
+    opening.reset();
 
     bool showStats = false;
     bool screenshotWritten = false;
@@ -132,6 +135,7 @@ int Run(World& world, const WindowOptions& options) {
             screenshotWritten = true;
         }
         window->Swap();
+        StartupReport::FrameShown();
         if (Application::quitRequested()) break;
         if (script && !script->playing() && (script->quitRequested() || options.offscreen)) break;
         if (!options.offscreen) WaitForFrameEnd(frameStart, window->vsync());
