@@ -1,4 +1,5 @@
 #pragma once
+#include <cstdint>
 #include <vector>
 
 #include "engine/core/Object.h"
@@ -35,12 +36,19 @@ public:
 
     bool awoken() const { return awoken_; }
     Behaviour* asBehaviour() const { return behaviour_; }
+    // The type registry's id of the component's class, for lookups (set as it joins an object).
+    uint32_t typeId() const { return typeId_; }
+    static constexpr uint32_t kNoTypeId = UINT32_MAX;
 
 private:
     friend class GameObject;
     friend class World;
+    // Cast once as the component joins its object.
+    void Joined(GameObject* owner);
+
     GameObject* gameObject_ = nullptr;
-    Behaviour* behaviour_ = nullptr;  // this, when the component is a behaviour (cast once)
+    Behaviour* behaviour_ = nullptr;  // this, when the component is a behaviour
+    uint32_t typeId_ = kNoTypeId;
     bool awoken_ = false;
     bool destroying_ = false;
 };

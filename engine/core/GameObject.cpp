@@ -10,7 +10,7 @@ GameObject::GameObject(World* world, std::string objectName) : world_(world) {
     name = std::move(objectName);
     auto transform = std::make_unique<Transform>();
     transform_ = transform.get();
-    transform_->gameObject_ = this;
+    transform_->Joined(this);
     components_.push_back(std::move(transform));
 }
 
@@ -34,8 +34,7 @@ Component* GameObject::AddComponent(std::string_view typeName) {
 
 Component* GameObject::Attach(std::unique_ptr<Component> component) {
     Component* raw = component.get();
-    raw->gameObject_ = this;
-    raw->behaviour_ = dynamic_cast<Behaviour*>(raw);
+    raw->Joined(this);
     components_.push_back(std::move(component));
     if (world_) world_->OnComponentAdded(*raw);
     return raw;

@@ -6,8 +6,20 @@
 
 #include "engine/core/Component.h"
 #include "engine/core/Transform.h"
+#include "engine/reflect/TypeRegistry.h"
 
 namespace engine {
+
+// `component` as a T (a class or an interface), or null; what every lookup below goes through.
+template <class T>
+T* ComponentAs(Component* component) {
+    if constexpr (std::is_same_v<T, Component>) {
+        return component;
+    } else {
+        if (component->typeId() == Component::kNoTypeId) return dynamic_cast<T*>(component);
+        return CachedCast<T>(component, component->typeId());
+    }
+}
 
 // A scene object: a transform, a list of components, an active flag and a layer.
 // Objects are made by a world (`World::CreateGameObject`, `World::Instantiate`) and owned by it.
@@ -38,7 +50,7 @@ public:
     template <class T>
     T* GetComponent() const {
         for (const auto& c : components_) {
-            if (auto* found = dynamic_cast<T*>(c.get())) return found;
+            if (auto* found = ComponentAs<T>(c.get())) return found;
         }
         return nullptr;
     }
@@ -46,7 +58,7 @@ public:
     std::vector<T*> GetComponents() const {
         std::vector<T*> found;
         for (const auto& c : components_) {
-            if (auto* f = dynamic_cast<T*>(c.get())) found.push_back(f);
+            if (auto* f = ComponentAs<T>(c.get())) found.push_back(f);
         }
         return found;
     }
@@ -88,7 +100,7 @@ private:
     void CollectInChildren(std::vector<T*>& found, bool includeInactive) const {
         if (!includeInactive && !activeInHierarchy_) return;
         for (const auto& c : components_) {
-            if (auto* f = dynamic_cast<T*>(c.get())) found.push_back(f);
+            if (auto* f = ComponentAs<T>(c.get())) found.push_back(f);
         }
         for (Transform* child : transform_->children()) {
             child->gameObject().CollectInChildren(found, includeInactive);

@@ -1,6 +1,7 @@
 #include "engine/reflect/TypeRegistry.h"
 
 #include <algorithm>
+#include <mutex>
 
 namespace engine {
 namespace {
@@ -34,6 +35,45 @@ std::unique_ptr<Object> TypeRegistry::Create(std::string_view name) {
     const Entry* entry = Find(name);
     if (!entry || !entry->create) return nullptr;
     return entry->create();
+}
+
+namespace {
+
+struct TypeIds {
+    std::mutex mutex;  // components may be made on a loading thread
+    std::unordered_map<std::type_index, uint32_t> ids;
+    uint32_t lookups = 0;
+};
+
+TypeIds& Ids() {
+    static TypeIds ids;
+    return ids;
+}
+
+}  // namespace
+
+uint32_t TypeRegistry::IdOfType(const std::type_info& type) {
+    TypeIds& all = Ids();
+    const std::lock_guard lock(all.mutex);
+    const std::type_index key(type);
+    if (const auto it = all.ids.find(key); it != all.ids.end()) return it->second;  // no node made
+    const auto id = static_cast<uint32_t>(all.ids.size());
+    all.ids.emplace(key, id);
+    casts_.emplace_back();
+    return id;
+}
+
+uint32_t TypeRegistry::NewLookupId() {
+    TypeIds& all = Ids();
+    const std::lock_guard lock(all.mutex);
+    return all.lookups++;
+}
+
+void TypeRegistry::LearnCast(uint32_t typeId, uint32_t lookupId, int32_t offset) {
+    if (typeId >= casts_.size()) return;  // not a registered object: asked again next time
+    std::vector<int32_t>& row = casts_[typeId];
+    if (lookupId >= row.size()) row.resize(lookupId + 1, kUnknownCast);
+    row[lookupId] = offset;
 }
 
 std::vector<std::string> TypeRegistry::Names() {

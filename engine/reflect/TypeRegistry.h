@@ -1,9 +1,13 @@
 #pragma once
+#include <climits>
+#include <cstdint>
 #include <functional>
 #include <memory>
 #include <string>
 #include <string_view>
 #include <type_traits>
+#include <typeindex>
+#include <typeinfo>
 #include <unordered_map>
 #include <vector>
 
@@ -38,9 +42,48 @@ public:
     static std::unique_ptr<Object> Create(std::string_view name);
     static std::vector<std::string> Names();
 
+    // Type ids for component lookups. Every class of object that becomes a component gets a
+    // small id, every class or interface looked up another; whether (and where) an object of the
+    // one is also the other is found once, by dynamic_cast, and kept, so a lookup is two loads
+    // instead of a walk through the type information. Lookups run on one thread at a time.
+    static constexpr int32_t kUnknownCast = INT32_MIN;
+    static constexpr int32_t kNoCast = INT32_MIN + 1;
+    static uint32_t IdOfType(const std::type_info& type);
+    template <class T>
+    static uint32_t LookupIdOf() {
+        static const uint32_t id = NewLookupId();
+        return id;
+    }
+    // The byte offset from an object of type `typeId` to its `lookupId` part, kNoCast when it
+    // has none, kUnknownCast when not known yet.
+    static int32_t CastOffset(uint32_t typeId, uint32_t lookupId) {
+        if (typeId >= casts_.size()) return kUnknownCast;
+        const std::vector<int32_t>& row = casts_[typeId];
+        return lookupId < row.size() ? row[lookupId] : kUnknownCast;
+    }
+    static void LearnCast(uint32_t typeId, uint32_t lookupId, int32_t offset);
+
 private:
     static void Register(Entry entry);
+    static uint32_t NewLookupId();
+    static inline std::vector<std::vector<int32_t>> casts_;  // [type id][lookup id]
 };
+
+// `object` as a T (a class or an interface), or null: dynamic_cast with the answer kept per pair
+// of types. `typeId` is the registry's id of the object's own class.
+template <class T, class From>
+T* CachedCast(From* object, uint32_t typeId) {
+    const uint32_t lookupId = TypeRegistry::LookupIdOf<T>();
+    int32_t offset = TypeRegistry::CastOffset(typeId, lookupId);
+    if (offset == TypeRegistry::kUnknownCast) {
+        T* cast = dynamic_cast<T*>(object);
+        offset = cast ? static_cast<int32_t>(reinterpret_cast<const char*>(cast) - reinterpret_cast<const char*>(object))
+                      : TypeRegistry::kNoCast;
+        TypeRegistry::LearnCast(typeId, lookupId, offset);
+    }
+    if (offset == TypeRegistry::kNoCast) return nullptr;
+    return reinterpret_cast<T*>(reinterpret_cast<char*>(object) + offset);
+}
 
 namespace detail {
 template <class T>
