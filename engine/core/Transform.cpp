@@ -1,6 +1,8 @@
 #include "engine/core/Transform.h"
 
 #include <algorithm>
+#include <atomic>
+#include <cstring>
 
 #include "engine/core/GameObject.h"
 #include "engine/core/Log.h"
@@ -12,10 +14,64 @@ namespace {
 
 float SafeDivide(float a, float b) { return b == 0 ? a : a / b; }
 
+// Bit for bit: a value that reads equal but differs (0 and -0) still renews the cache, so a cached
+// result is always the one a fresh computation would give.
+template <class T>
+bool SameBits(const T& a, const T& b) {
+    return std::memcmp(&a, &b, sizeof(T)) == 0;
+}
+
+// Versions are unique across every transform, so a transform that takes the place (and address)
+// of another never passes for it.
+std::atomic<uint64_t> lastVersion{0};
+
 }  // namespace
 
+uint64_t Transform::worldVersion() const {
+    const uint64_t parentVersion = parent_ ? parent_->worldVersion() : 0;
+    WorldCache& c = cache_;
+    if (c.version == 0 || c.parent != parent_ || c.parentVersion != parentVersion ||
+        !SameBits(c.position, localPosition) || !SameBits(c.rotation, localRotation) || !SameBits(c.scale, localScale)) {
+        c.position = localPosition;
+        c.rotation = localRotation;
+        c.scale = localScale;
+        c.parent = parent_;
+        c.parentVersion = parentVersion;
+        c.version = lastVersion.fetch_add(1, std::memory_order_relaxed) + 1;
+        c.matrixReady = c.inverseReady = c.rotationReady = c.scaleReady = false;
+    }
+    return c.version;
+}
+
+const Matrix4x4& Transform::CheckedMatrix() const {
+    if (!cache_.matrixReady) {
+        const Matrix4x4 local = Matrix4x4::TRS(localPosition, localRotation, localScale);
+        cache_.matrix = parent_ ? parent_->CheckedMatrix() * local : local;
+        cache_.matrixReady = true;
+    }
+    return cache_.matrix;
+}
+
+const Quaternion& Transform::CheckedRotation() const {
+    if (!cache_.rotationReady) {
+        cache_.worldRotation = parent_ ? parent_->CheckedRotation() * localRotation : localRotation;
+        cache_.rotationReady = true;
+    }
+    return cache_.worldRotation;
+}
+
+const Vector3& Transform::CheckedScale() const {
+    if (!cache_.scaleReady) {
+        cache_.worldScale = parent_ ? Vector3::Scale(parent_->CheckedScale(), localScale) : localScale;
+        cache_.scaleReady = true;
+    }
+    return cache_.worldScale;
+}
+
 Vector3 Transform::position() const {
-    return parent_ ? parent_->TransformPoint(localPosition) : localPosition;
+    if (!parent_) return localPosition;
+    parent_->worldVersion();
+    return parent_->CheckedMatrix().MultiplyPoint3x4(localPosition);
 }
 
 void Transform::SetPosition(Vector3 worldPosition) {
@@ -23,7 +79,8 @@ void Transform::SetPosition(Vector3 worldPosition) {
 }
 
 Quaternion Transform::rotation() const {
-    return parent_ ? parent_->rotation() * localRotation : localRotation;
+    worldVersion();
+    return CheckedRotation();
 }
 
 void Transform::SetRotation(Quaternion worldRotation) {
@@ -36,12 +93,22 @@ void Transform::SetPositionAndRotation(Vector3 worldPosition, Quaternion worldRo
 }
 
 Vector3 Transform::lossyScale() const {
-    return parent_ ? Vector3::Scale(parent_->lossyScale(), localScale) : localScale;
+    worldVersion();
+    return CheckedScale();
 }
 
 Matrix4x4 Transform::localToWorldMatrix() const {
-    Matrix4x4 local = Matrix4x4::TRS(localPosition, localRotation, localScale);
-    return parent_ ? parent_->localToWorldMatrix() * local : local;
+    worldVersion();
+    return CheckedMatrix();
+}
+
+Matrix4x4 Transform::worldToLocalMatrix() const {
+    worldVersion();
+    if (!cache_.inverseReady) {
+        cache_.inverse = CheckedMatrix().inverse();
+        cache_.inverseReady = true;
+    }
+    return cache_.inverse;
 }
 
 Vector3 Transform::TransformPoint(Vector3 localPoint) const {

@@ -1,4 +1,5 @@
 #pragma once
+#include <cstdint>
 #include <string_view>
 #include <vector>
 
@@ -12,7 +13,11 @@ namespace engine {
 enum class Space { World, Self };
 
 // Position, rotation and scale of a scene object, relative to its parent.
-// Local values are plain fields; world values are computed through the parent chain on demand.
+// Local values are plain fields; world values are worked out through the parent chain on demand
+// and kept until a local value up the chain changes. Since the fields are written directly, a
+// change is found by comparing them with the values the cache was built from; a transform whose
+// world values changed takes a new version, which its children see (the dirty state children
+// inherit). The results are exactly those of working everything out afresh.
 class Transform : public Component {
 public:
     Vector3 localPosition;
@@ -37,7 +42,10 @@ public:
     void SetForward(Vector3 direction) { SetRotation(Quaternion::LookRotation(direction)); }
 
     Matrix4x4 localToWorldMatrix() const;
-    Matrix4x4 worldToLocalMatrix() const { return localToWorldMatrix().inverse(); }
+    Matrix4x4 worldToLocalMatrix() const;
+    // Changes whenever the world values change (this transform's, or any parent's local values,
+    // or its parent). Lets callers skip work for transforms that have not moved.
+    uint64_t worldVersion() const;
     Vector3 TransformPoint(Vector3 localPoint) const;
     Vector3 InverseTransformPoint(Vector3 worldPoint) const;
     // Rotation only: unaffected by scale.
@@ -72,8 +80,32 @@ public:
 private:
     friend class World;
     friend class GameObject;
+
+    // What the world values were worked out from, and which of them are ready.
+    struct WorldCache {
+        Vector3 position;
+        Quaternion rotation;
+        Vector3 scale;
+        const Transform* parent = nullptr;
+        uint64_t parentVersion = 0;
+        uint64_t version = 0;  // 0: never checked
+        bool matrixReady = false;
+        bool inverseReady = false;
+        bool rotationReady = false;
+        bool scaleReady = false;
+        Matrix4x4 matrix;
+        Matrix4x4 inverse;
+        Quaternion worldRotation;
+        Vector3 worldScale;
+    };
+    // These expect worldVersion() to have just checked the chain.
+    const Matrix4x4& CheckedMatrix() const;
+    const Quaternion& CheckedRotation() const;
+    const Vector3& CheckedScale() const;
+
     Transform* parent_ = nullptr;
     std::vector<Transform*> children_;
+    mutable WorldCache cache_;
 };
 
 }  // namespace engine

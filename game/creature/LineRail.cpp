@@ -14,9 +14,9 @@ float LineRail::X(float v) const {
     return speed > 0 ? w : lenght - w;
 }
 
-engine::Vector3 LineRail::PointAt(float x) const {
+engine::Vector3 LineRail::PointAt(const engine::Matrix4x4& railToWorld, float x) const {
     const float along = lenght != 0 ? x / lenght : 0;
-    return transform().TransformPoint(engine::Vector3(x, yCurve.Evaluate(along), 0));
+    return railToWorld.MultiplyPoint3x4(engine::Vector3(x, yCurve.Evaluate(along), 0));
 }
 
 void LineRail::FixedUpdate() {
@@ -25,16 +25,28 @@ void LineRail::FixedUpdate() {
 }
 
 void LineRail::Layout() {
+    // The rail's frame and its items' parent frame are the same for every item: worked out once
+    // per layout (the items sit below the rail, so placing them moves neither).
+    const engine::Matrix4x4 railToWorld = transform().localToWorldMatrix();
+    const engine::Transform* frame = nullptr;
+    engine::Matrix4x4 worldToFrame;
+    engine::Quaternion frameRotationInverse;
     for (const auto& eatable : content) {
         if (!eatable || !eatable->railElem) continue;
         const float v = initDelta + currentState + elemDeltaX * static_cast<float>(eatable->railElem->railIndex);
         engine::Transform& t = eatable->transform();
-        const engine::Vector3 position = PointAt(X(v));
-        t.SetPosition(position);
+        if (t.parent() && t.parent() != frame) {
+            frame = t.parent();
+            worldToFrame = frame->worldToLocalMatrix();
+            frameRotationInverse = engine::Quaternion::Inverse(frame->rotation());
+        }
+        const engine::Vector3 position = PointAt(railToWorld, X(v));
+        t.localPosition = t.parent() ? worldToFrame.MultiplyPoint3x4(position) : position;
         if (eatable->alignToRail) {
-            const engine::Vector3 d = PointAt(X(v + kSlopeProbe)) - position;
+            const engine::Vector3 d = PointAt(railToWorld, X(v + kSlopeProbe)) - position;
             const engine::Vector3 forward = engine::Vector3::forward();
-            t.SetRotation(engine::Quaternion::LookRotation(forward, engine::Vector3::Cross(forward, d)));
+            const engine::Quaternion rotation = engine::Quaternion::LookRotation(forward, engine::Vector3::Cross(forward, d));
+            t.localRotation = t.parent() ? frameRotationInverse * rotation : rotation;
         }
     }
 }

@@ -1,5 +1,6 @@
 #pragma once
 #include "engine/math/AnimationCurve.h"
+#include "engine/math/Matrix4x4.h"
 #include "engine/reflect/Reflect.h"
 #include "game/creature/Rail.h"
 
@@ -33,7 +34,7 @@ public:
 
 private:
     void Layout();
-    engine::Vector3 PointAt(float x) const;
+    engine::Vector3 PointAt(const engine::Matrix4x4& railToWorld, float x) const;
 };
 
 }  // namespace game
