@@ -216,8 +216,9 @@ std::string AutoplayBot::NextZoneName() const {
     return next ? next->gameObject().name : std::string("the last zone");
 }
 
-std::optional<ShotPlan> AutoplayBot::ChooseShot(const TongueShape& shape, float margin, bool stuck) const {
-    const std::vector<ShotPlan> plans = ShotPlanner(shape, tracker_.Items(), margin, catchMargin).SafePlans();
+std::optional<ShotPlan> AutoplayBot::ChooseShot(const TongueShape& shape, float margin, bool stuck) {
+    planner_.Prepare(shape, tracker_.Items(), margin, catchMargin);
+    const std::vector<ShotPlan>& plans = planner_.SafePlans();
     // The safe shot that brings back the most, the shortest of those; when nothing seems to come
     // into reach for a long while, the longest safe one, in case the reckoning is off.
     const ShotPlan* best = nullptr;
@@ -251,8 +252,8 @@ void AutoplayBot::HoldShot(Tongue& tongue, const TongueShape& shape) {
     // would bring a bad item that changed course into its path.
     const float afterNext = std::min(length + 2 * shape.outStep, shape.reach);
     const bool arrived = length + shape.outStep >= plan_.length - 1e-3f;
-    const bool danger = !ShotPlanner(shape, tracker_.Items(), shotMargin_, catchMargin)
-                             .Clear(shape.now + 2 * shape.slowFrameTime, afterNext);
+    planner_.Prepare(shape, tracker_.Items(), shotMargin_, catchMargin);
+    const bool danger = !planner_.Clear(shape.now + 2 * shape.slowFrameTime, afterNext);
     if (arrived || danger || engine::Time::unscaledTime - lastShotTime_ > kLongestHold) Release();
 }
 
@@ -262,7 +263,8 @@ void AutoplayBot::NoteHit(const Tongue& tongue, const TongueShape& shape) {
         if (!caught || caught->Type != EatableType::BAD) continue;
         const TrackedEatable* seen = tracker_.Find(*caught);
         const engine::Vector3 d = caught->transform().position() - shape.root;
-        hit_ = Hit{caught->gameObject().name, seen ? seen->zoneName : std::string("?"),
+        const Zone* zone = seen ? seen->zone.get() : nullptr;
+        hit_ = Hit{caught->gameObject().name, zone ? zone->gameObject().name : std::string("?"),
                    {engine::Vector3::Dot(d, shape.right), engine::Vector3::Dot(d, shape.up),
                     engine::Vector3::Dot(d, shape.forward)},
                    tongue.Length(), plan_.length};

@@ -57,6 +57,7 @@ private:
 
     engine::InputScript finger_;
     EatableTracker tracker_;
+    ShotPlanner planner_;
     engine::Ref<engine::Button> fireButton_;
     bool pressed_ = false;
     bool throwing_ = false;
@@ -75,7 +76,7 @@ private:
     void PlayThrows(Eater& eater);
     void PlayShot(Eater& eater, Tongue& tongue);
     void HoldShot(Tongue& tongue, const TongueShape& shape);
-    std::optional<ShotPlan> ChooseShot(const TongueShape& shape, float margin, bool stuck) const;
+    std::optional<ShotPlan> ChooseShot(const TongueShape& shape, float margin, bool stuck);
     TongueShape ShapeOf(const Eater& eater, const Tongue& tongue) const;
     void NoteHit(const Tongue& tongue, const TongueShape& shape);
     std::string NextZoneName() const;

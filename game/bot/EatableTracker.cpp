@@ -18,6 +18,7 @@ namespace {
 // A sample further than this from the one before is another item (a pooled one handed out
 // again) rather than a fast one.
 constexpr float kJumpDistance = 2.0f;
+constexpr size_t kItemRoom = 512;
 
 float CatchRadius(const Eatable& eatable) {
     if (!eatable.collider) return 0.5f;
@@ -45,8 +46,21 @@ engine::Vector3 TrackedEatable::PositionAt(float gameTime) const {
 }
 
 const TrackedEatable* EatableTracker::Find(const Eatable& eatable) const {
-    const auto it = index_.find(eatable.GetInstanceID());
-    return it != index_.end() ? &items_[it->second] : nullptr;
+    for (const TrackedEatable& item : items_) {
+        if (item.instanceId == eatable.GetInstanceID()) return &item;
+    }
+    return nullptr;
+}
+
+const TrackedEatable* EatableTracker::Previous(int32_t instanceId, size_t& cursor) const {
+    const size_t count = previous_.size();
+    for (size_t k = 0; k < count; ++k) {
+        const size_t at = (cursor + k) % count;
+        if (previous_[at].instanceId != instanceId) continue;
+        cursor = at + 1;
+        return &previous_[at];
+    }
+    return nullptr;
 }
 
 void EatableTracker::Update(const Level* level) {
@@ -56,36 +70,36 @@ void EatableTracker::Update(const Level* level) {
     }
     const bool stepped = engine::Time::fixedTime != lastStepTime_;
     lastStepTime_ = engine::Time::fixedTime;
-    std::vector<TrackedEatable> items;
-    std::unordered_map<int32_t, size_t> index;
-    for (const auto& zone : level->zones) {
+    previous_.swap(items_);
+    items_.clear();
+    // A long level's worth from the start, so the lists do not grow during play.
+    items_.reserve(kItemRoom);
+    size_t cursor = 0;
+    for (const auto& zoneRef : level->zones) {
+        Zone* zone = zoneRef.get();
         if (!zone) continue;
         for (const auto& ref : zone->eatables) {
             Eatable* eatable = ref.get();
             if (!eatable || eatable->Catched || eatable->Eaten || eatable->destroyed) continue;
-            const auto before = index_.find(eatable->GetInstanceID());
-            const TrackedEatable* previous = before != index_.end() ? &items_[before->second] : nullptr;
-            TrackedEatable item = previous ? *previous : TrackedEatable{};
+            const TrackedEatable* previous = Previous(eatable->GetInstanceID(), cursor);
+            TrackedEatable& item = items_.emplace_back(previous ? *previous : TrackedEatable{});
             item.eatable = eatable;
-            item.zoneName = zone->gameObject().name;
+            item.instanceId = eatable->GetInstanceID();
+            item.zone = zone;
             item.type = eatable->Type;
             item.deadly = eatable->GetComponent<Deadly>() != nullptr;
             item.catchable = eatable->collider && eatable->collider->enabled();
             item.radius = CatchRadius(*eatable);
             if (stepped || !previous) Sample(item, previous);
-            index.emplace(eatable->GetInstanceID(), items.size());
-            items.push_back(std::move(item));
         }
     }
-    items_.swap(items);
-    index_.swap(index);
 }
 
 void EatableTracker::Sample(TrackedEatable& item, const TrackedEatable* before) {
     const Eatable& eatable = *item.eatable;
     item.sampleTime = engine::Time::fixedTime;
     item.position = eatable.transform().position();
-    const auto* rail = dynamic_cast<const CircularRail*>(eatable.group.get());
+    const auto* rail = engine::ComponentAs<CircularRail>(eatable.group.get());
     item.turning = rail != nullptr;
     const engine::Vector3 centre = rail ? rail->transform().position() : engine::Vector3();
     const engine::Vector3 offset = item.position - centre;

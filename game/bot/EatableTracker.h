@@ -1,7 +1,5 @@
 #pragma once
 #include <cstdint>
-#include <string>
-#include <unordered_map>
 #include <vector>
 
 #include "engine/core/Ref.h"
@@ -12,13 +10,15 @@
 namespace game {
 
 class Level;
+class Zone;
 
 // One eatable as the bot has watched it: where it was at the latest physics step and how it was
 // moving. Items on a turning rail are followed round the rail's centre, everything else in a
 // straight line; both are good for the fraction of a second a shot lasts.
 struct TrackedEatable {
     engine::Ref<Eatable> eatable;
-    std::string zoneName;
+    int32_t instanceId = 0;  // of the eatable
+    engine::Ref<Zone> zone;
     float radius = 0.5f;      // of its catching volume, world units
     EatableType type = EatableType::GOOD;
     bool deadly = false;      // eating it kills the creature
@@ -43,18 +43,19 @@ class EatableTracker {
 public:
     // Call once per frame.
     void Update(const Level* level);
-    void Clear() {
-        items_.clear();
-        index_.clear();
-    }
+    void Clear() { items_.clear(); }
     const std::vector<TrackedEatable>& Items() const { return items_; }
     const TrackedEatable* Find(const Eatable& eatable) const;
 
 private:
+    // This frame's and the last frame's items, swapped each frame: their room is kept.
     std::vector<TrackedEatable> items_;
-    std::unordered_map<int32_t, size_t> index_;  // instance id -> position in items_
+    std::vector<TrackedEatable> previous_;
     float lastStepTime_ = -1;
 
+    // The last frame's sample of the eatable, searched from `cursor` on: the zones list their
+    // eatables in the same order every frame, so it is nearly always the one at the cursor.
+    const TrackedEatable* Previous(int32_t instanceId, size_t& cursor) const;
     static void Sample(TrackedEatable& item, const TrackedEatable* before);
 };
 

@@ -21,9 +21,12 @@ int32_t CountOf(const std::vector<char>& caught) {
 
 }  // namespace
 
-ShotPlanner::ShotPlanner(const TongueShape& shape, const std::vector<TrackedEatable>& items, float dangerMargin,
-                         float catchMargin)
-    : shape_(shape), dangerMargin_(dangerMargin), catchMargin_(catchMargin) {
+void ShotPlanner::Prepare(const TongueShape& shape, const std::vector<TrackedEatable>& items, float dangerMargin,
+                          float catchMargin) {
+    shape_ = shape;
+    dangerMargin_ = dangerMargin;
+    catchMargin_ = catchMargin;
+    items_.clear();
     // Most items are out of reach for the whole shot, whatever their course: leave them out.
     const float time = LongestShotTime();
     const float margin = std::max(dangerMargin, 0.0f);
@@ -83,9 +86,9 @@ bool ShotPlanner::RollIn(int32_t rollOutFrames, float length, std::vector<char>&
     return true;
 }
 
-std::vector<ShotPlan> ShotPlanner::SafePlans() const {
-    std::vector<ShotPlan> plans;
-    std::vector<char> caughtOut(items_.size(), 0);
+const std::vector<ShotPlan>& ShotPlanner::SafePlans() {
+    plans_.clear();
+    caughtOut_.assign(items_.size(), 0);
     const int32_t maxFrames = MaxRollOutFrames();
     for (int32_t frame = 1; frame <= maxFrames; ++frame) {
         const float length = std::min(static_cast<float>(frame) * shape_.outStep, shape_.reach);
@@ -93,14 +96,14 @@ std::vector<ShotPlan> ShotPlanner::SafePlans() const {
         // A touch on the way out is a touch for every longer shot too.
         if (!Clear(time, length)) break;
         for (size_t i = 0; i < items_.size(); ++i) {
-            if (IsFood(*items_[i]) && Touches(*items_[i], time, length, -catchMargin_)) caughtOut[i] = 1;
+            if (IsFood(*items_[i]) && Touches(*items_[i], time, length, -catchMargin_)) caughtOut_[i] = 1;
         }
         if (shape_.onFire && frame < maxFrames) continue;
-        std::vector<char> caught = caughtOut;
-        if (!RollIn(frame, length, caught)) continue;
-        plans.push_back({frame, length, CountOf(caught)});
+        caught_.assign(caughtOut_.begin(), caughtOut_.end());
+        if (!RollIn(frame, length, caught_)) continue;
+        plans_.push_back({frame, length, CountOf(caught_)});
     }
-    return plans;
+    return plans_;
 }
 
 }  // namespace game

@@ -38,19 +38,24 @@ struct ShotPlan {
 // back only the final wall's deadly pieces are still taken.
 class ShotPlanner {
 public:
-    ShotPlanner(const TongueShape& shape, const std::vector<TrackedEatable>& items, float dangerMargin,
-                float catchMargin);
+    // Sets the planner up for a shot fired now. It keeps its lists from one shot to the next, so
+    // planning allocates nothing once they have grown.
+    void Prepare(const TongueShape& shape, const std::vector<TrackedEatable>& items, float dangerMargin,
+                 float catchMargin);
 
     // Every shot no deadly item touches, shortest first (on fire: the one full-reach tap).
-    std::vector<ShotPlan> SafePlans() const;
+    const std::vector<ShotPlan>& SafePlans();
     // Whether a tongue of this length would be clear of every deadly item at that game time.
     bool Clear(float gameTime, float length) const;
 
 private:
-    const TongueShape& shape_;
+    TongueShape shape_;
     std::vector<const TrackedEatable*> items_;  // those that could come near the tongue during a shot
-    float dangerMargin_;
-    float catchMargin_;
+    float dangerMargin_ = 0;
+    float catchMargin_ = 0;
+    std::vector<ShotPlan> plans_;
+    std::vector<char> caughtOut_;  // per item of `items_`: caught on the way out so far
+    std::vector<char> caught_;     // the same with the way back of one shot
 
     int32_t MaxRollOutFrames() const;
     float RollOutTime(int32_t frame) const;
