@@ -3,6 +3,7 @@
 #include <filesystem>
 #include <memory>
 #include <string>
+#include <thread>
 #include <vector>
 
 #include "app/CommandLine.h"
@@ -34,14 +35,16 @@ int ValidateAssets() {
     return 1;
 }
 
-bool LoadScene(engine::World& world, const std::string& scene) {
-    engine::AssetDatabase& db = engine::AssetDatabase::Get();
-    {
-        const engine::StartupPhase assets(engine::StartupReport::Phase::Assets);
-        db.Load("scenes/" + scene);
-    }
+// Reads the scene's file and every asset it needs (nothing is built in the world yet).
+void LoadAssets(const std::string& scene) {
+    const engine::StartupPhase assets(engine::StartupReport::Phase::Assets);
+    engine::AssetDatabase::Get().Load("scenes/" + scene);
+}
+
+// Builds the scene's objects from the loaded assets.
+bool BuildScene(engine::World& world, const std::string& scene) {
     const engine::StartupPhase building(engine::StartupReport::Phase::Scene);
-    const auto roots = db.LoadScene("scenes/" + scene, world);
+    const auto roots = engine::AssetDatabase::Get().LoadScene("scenes/" + scene, world);
     if (roots.empty()) {
         std::fprintf(stderr, "gobbler: cannot load scene \"%s\" (assets/scenes/%s.json)\n", scene.c_str(), scene.c_str());
         return false;
@@ -129,13 +132,19 @@ int main(int argc, char** argv) {
     // Headless runs keep a phone's screen too, so layouts and scripted touches mean the same as drawn.
     if (cl.headless) engine::Screen::SetResolution(cl.width, cl.height);
     engine::World world;
-    if (!LoadScene(world, cl.scene)) return 1;
-    if (cl.level) {
-        if (auto* app = world.FindObjectOfType<game::AppController>()) app->DebugSetLevel(*cl.level - 1);
-    }
+    bool built = false;
+    const auto buildScene = [&] {
+        built = BuildScene(world, cl.scene);
+        if (built && cl.level) {
+            if (auto* app = world.FindObjectOfType<game::AppController>()) app->DebugSetLevel(*cl.level - 1);
+        }
+        return built;
+    };
 
     int status = 0;
     if (cl.headless) {
+        LoadAssets(cl.scene);
+        if (!buildScene()) return 1;
         status = RunHeadless(world, cl, script.get());
     } else {
 #ifdef GOBBLER_HAS_FRONTEND
@@ -148,7 +157,15 @@ int main(int argc, char** argv) {
         options.inputScript = script.get();
         if (!cl.screenshot.empty() && options.frames < 0 && !script) options.frames = 1;
         if (options.offscreen) options.fixedDelta = cl.dt;
-        status = engine::frontend::Run(world, options);
+        // The assets load while the window and its GL context open: neither needs the other, and
+        // one thread still loads everything in the same order, so the world built is the same.
+        std::thread loading(LoadAssets, cl.scene);
+        status = engine::frontend::Run(world, options, [&] {
+            loading.join();
+            return buildScene();
+        });
+        if (loading.joinable()) loading.join();
+        if (!built) return 1;
         if (script && script->failed()) status = ScriptFailed(*script);
 #else
         std::fprintf(stderr, "gobbler: this build has no window; run with --headless\n");

@@ -1,5 +1,7 @@
 #include "engine/gl/GlProgram.h"
 
+#include "engine/gl/ProgramBinaries.h"
+
 namespace engine::gl {
 namespace {
 
@@ -38,6 +40,8 @@ GLuint Compile(GLenum stage, const std::string& prefix, const char* body, std::s
 std::unique_ptr<GlProgram> GlProgram::Build(const ProgramSource& source, bool gles, const std::vector<std::string>& defines,
                                             std::string& error) {
     const std::string prefix = GlslPrefix(gles, defines);
+    const std::string key = prefix + source.vertex + '\0' + source.fragment;
+    if (const GLuint cached = ProgramBinaries::Load(key)) return std::unique_ptr<GlProgram>(new GlProgram(cached, source));
     const GLuint vertex = Compile(GL_VERTEX_SHADER, prefix, source.vertex, error);
     if (!vertex) return nullptr;
     const GLuint fragment = Compile(GL_FRAGMENT_SHADER, prefix, source.fragment, error);
@@ -46,6 +50,7 @@ std::unique_ptr<GlProgram> GlProgram::Build(const ProgramSource& source, bool gl
         return nullptr;
     }
     const GLuint id = glCreateProgram();
+    ProgramBinaries::Prepare(id);
     glAttachShader(id, vertex);
     glAttachShader(id, fragment);
     glLinkProgram(id);
@@ -58,6 +63,7 @@ std::unique_ptr<GlProgram> GlProgram::Build(const ProgramSource& source, bool gl
         glDeleteProgram(id);
         return nullptr;
     }
+    ProgramBinaries::Save(key, id);
     return std::unique_ptr<GlProgram>(new GlProgram(id, source));
 }
 

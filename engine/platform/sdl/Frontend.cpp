@@ -68,7 +68,7 @@ void WaitForFrameEnd(Uint64 frameStart, bool vsync) {
 
 }  // namespace
 
-int Run(World& world, const WindowOptions& options) {
+int Run(World& world, const WindowOptions& options, const std::function<bool()>& buildScene) {
     std::optional<StartupPhase> opening(std::in_place, StartupReport::Phase::Window);
     SdlSession sdl(options.offscreen);
     if (!sdl.ok) return Fail(std::string("cannot start SDL video: ") + SDL_GetError());
@@ -76,6 +76,11 @@ int Run(World& world, const WindowOptions& options) {
     std::unique_ptr<SdlWindow> window =
         SdlWindow::Open(options.title, options.width, options.height, options.offscreen, options.gles, error);
     if (!window) return Fail(error);
+    if (buildScene) {
+        opening.reset();
+        if (!buildScene()) return 1;
+        opening.emplace(StartupReport::Phase::Window);
+    }
 
     auto& renderer = world.System<gl::GlRenderer>();
     if (!renderer.Initialise(window->gles(), error)) return Fail("cannot draw: " + error);

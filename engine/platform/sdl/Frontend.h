@@ -1,5 +1,6 @@
 #pragma once
 #include <cstdint>
+#include <functional>
 #include <string>
 
 #include "engine/core/World.h"
@@ -26,8 +27,10 @@ struct WindowOptions {
 // ends normally (the frame count reached, the window closed, Application::Quit, the input script's
 // end) and the screenshot, if asked for, was written; non-zero with a message on stderr when no
 // window, context or screenshot could be had, and non-zero when the input script failed (its
-// message is the caller's to tell).
-int Run(World& world, const WindowOptions& options);
+// message is the caller's to tell). `buildScene`, when given, runs once the window is open and
+// before the renderer joins the world (a start-up that loads its assets while the window opens
+// finishes here); false ends the run with 1.
+int Run(World& world, const WindowOptions& options, const std::function<bool()>& buildScene = {});
 
 // Renders `frames` frames of `world` off-screen at width x height, 1/60 s apart, and writes the
 // last one to `path`. For tests and tools.
