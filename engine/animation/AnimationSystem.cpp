@@ -14,9 +14,10 @@ void AnimationSystem::Remove(Animator& animator) {
 }
 
 void AnimationSystem::OnAnimate(World&, float dt) {
-    // Events may enable, disable or destroy animators; walk a copy and re-check each one.
-    const std::vector<Ref<Animator>> animators = animators_;
-    for (const Ref<Animator>& ref : animators) {
+    // Events may enable, disable or destroy animators; walk a copy and re-check each one. The
+    // copy is a member, so its room is kept from frame to frame.
+    walked_.assign(animators_.begin(), animators_.end());
+    for (const Ref<Animator>& ref : walked_) {
         Animator* animator = ref.get();
         if (!animator || !animator->isActiveAndEnabled()) continue;
         animator->Advance(animator->updateMode == AnimatorUpdateMode::UnscaledTime ? Time::unscaledDeltaTime : dt);

@@ -20,6 +20,7 @@ public:
 
 private:
     std::vector<Ref<Animator>> animators_;
+    std::vector<Ref<Animator>> walked_;  // this frame's copy of `animators_`
 };
 
 }  // namespace engine

@@ -301,15 +301,20 @@ void Animator::FireEvents(const AnimationClip& clip, float from, float to, bool 
 
 bool Animator::SendEvent(const std::string& function) {
     const Ref<Animator> self(this);
-    std::vector<Ref<Component>> receivers;
-    for (AnimationEventReceiver* receiver : GetComponents<AnimationEventReceiver>()) {
-        receivers.emplace_back(dynamic_cast<Component*>(receiver));
+    // A receiver may send events of its own meanwhile: each nesting has its own kept list.
+    auto lease = eventReceivers_.Take();
+    std::vector<Ref<Component>>& receivers = lease.list();
+    for (const auto& component : gameObject().components()) {
+        if (ComponentAs<AnimationEventReceiver>(component.get())) receivers.emplace_back(component.get());
     }
     if (receivers.empty()) {
         warnings_.Warn("Animator '" + gameObject().name + "': event '" + function + "' has no receiver");
     }
     for (const Ref<Component>& receiver : receivers) {
-        if (auto* target = dynamic_cast<AnimationEventReceiver*>(receiver.get())) target->OnAnimationEvent(function);
+        Component* component = receiver.get();
+        if (auto* target = component ? ComponentAs<AnimationEventReceiver>(component) : nullptr) {
+            target->OnAnimationEvent(function);
+        }
         if (!self || !isActiveAndEnabled()) return false;
     }
     return true;

@@ -1,5 +1,6 @@
 #pragma once
 #include <coroutine>
+#include <cstddef>
 #include <cstdint>
 #include <utility>
 
@@ -22,6 +23,10 @@ public:
         std::suspend_always final_suspend() noexcept { return {}; }
         void return_void() {}
         void unhandled_exception();
+        // Frames are pooled (RoutineScheduler.cpp): starting routines allocates nothing once
+        // as many have run at once before.
+        static void* operator new(std::size_t size);
+        static void operator delete(void* frame, std::size_t size);
     };
     using Handle = std::coroutine_handle<promise_type>;
 

@@ -1,11 +1,57 @@
 #include "engine/core/RoutineScheduler.h"
 
 #include <algorithm>
+#include <array>
+#include <cstddef>
+#include <new>
 
 #include "engine/core/Log.h"
 #include "engine/core/World.h"
 
 namespace engine {
+namespace {
+
+constexpr size_t kRoutineRoom = 128;
+
+// Coroutine frames come from free lists by size, 64 bytes a step: a routine started every frame
+// reuses the frame of one that ended. Frames are made and freed on the main thread only.
+class FramePool {
+public:
+    static constexpr std::size_t kStep = 64;
+    static constexpr std::size_t kLargest = 4096;
+
+    void* Take(std::size_t size) {
+        if (size > kLargest) return ::operator new(size);
+        std::vector<void*>& free = free_[Slot(size)];
+        if (free.empty()) return ::operator new(Rounded(size));
+        void* frame = free.back();
+        free.pop_back();
+        return frame;
+    }
+    void Give(void* frame, std::size_t size) {
+        if (size > kLargest) {
+            ::operator delete(frame);
+            return;
+        }
+        free_[Slot(size)].push_back(frame);
+    }
+
+private:
+    static std::size_t Slot(std::size_t size) { return (size + kStep - 1) / kStep; }
+    static std::size_t Rounded(std::size_t size) { return Slot(size) * kStep; }
+    std::array<std::vector<void*>, kLargest / kStep + 1> free_;
+};
+
+FramePool& Frames() {
+    static FramePool* pool = new FramePool;  // outlives routines destroyed by other statics
+    return *pool;
+}
+
+}  // namespace
+
+void* Routine::promise_type::operator new(std::size_t size) { return Frames().Take(size); }
+
+void Routine::promise_type::operator delete(void* frame, std::size_t size) { Frames().Give(frame, size); }
 
 void Routine::promise_type::unhandled_exception() {
     try {
@@ -57,7 +103,19 @@ RoutineHandle RoutineScheduler::Start(Behaviour* owner, Routine routine) {
 }
 
 RoutineState* RoutineScheduler::Launch(Behaviour* owner, Routine::Handle handle) {
-    auto state = std::make_unique<RoutineState>();
+    std::unique_ptr<RoutineState> state;
+    if (routines_.capacity() == 0) {
+        // Room for the routines a scene runs at once, so the lists do not grow during play.
+        routines_.reserve(kRoutineRoom);
+        spare_.reserve(kRoutineRoom);
+    }
+    if (spare_.empty()) {
+        state = std::make_unique<RoutineState>();
+    } else {
+        state = std::move(spare_.back());
+        spare_.pop_back();
+        *state = RoutineState{};
+    }
     state->id = ++nextId_;
     state->handle = handle;
     state->owner = owner;
@@ -187,7 +245,12 @@ void RoutineScheduler::ResumeEndOfFrame() {
 }
 
 void RoutineScheduler::Compact() {
-    std::erase_if(routines_, [](const auto& s) { return !s || s->finished; });
+    // Finished states are kept for the routines to come, so starting one allocates no state.
+    std::erase_if(routines_, [this](std::unique_ptr<RoutineState>& s) {
+        if (s && !s->finished) return false;
+        if (s) spare_.push_back(std::move(s));
+        return true;
+    });
 }
 
 }  // namespace engine

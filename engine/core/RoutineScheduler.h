@@ -58,6 +58,7 @@ private:
     void ResumeWhere(WaitKind kind, Ready ready);
 
     std::vector<std::unique_ptr<RoutineState>> routines_;
+    std::vector<std::unique_ptr<RoutineState>> spare_;  // finished, ready for the next start
     uint64_t nextId_ = 0;
 };
 

@@ -31,6 +31,7 @@ private:
 }  // namespace
 
 World::World(Kind kind) : kind_(kind) {
+    pendingDestroy_.reserve(64);  // so deferred destruction does not grow the list during play
     if (kind_ == Kind::Scene) {
         Time::Reset();
         Input::Reset();
@@ -73,6 +74,7 @@ GameObject* World::CreateGameObject(std::string name, Transform* parent) {
     GameObject* go = owned.get();
     go->worldIndex_ = objects_.size();
     objects_.push_back(std::move(owned));
+    ++objectsMade_;
     if (parent) {
         go->transform_->parent_ = parent;
         parent->children_.push_back(go->transform_);
@@ -86,7 +88,8 @@ GameObject* World::CreateGameObject(std::string name, Transform* parent) {
 void World::RefreshActive(GameObject& go, bool parentActive) {
     // Flags first for the whole subtree, callbacks after: a parent's Awake already sees its children
     // active, as scripts expect when they look themselves up in their children.
-    std::vector<Ref<GameObject>> changed;
+    auto lease = activationLists_.Take();
+    std::vector<Ref<GameObject>>& changed = lease.list();
     MarkActivity(go, parentActive, changed);
     if (kind_ != Kind::Scene) return;
     for (const Ref<GameObject>& ref : changed) {
@@ -179,6 +182,7 @@ GameObject* World::CloneTree(const GameObject& original, std::unordered_map<cons
     GameObject* copy = owned.get();
     copy->worldIndex_ = objects_.size();
     objects_.push_back(std::move(owned));
+    ++objectsMade_;
     copy->layer = original.layer;
     copy->tag = original.tag;
     copy->activeSelf_ = original.activeSelf_;
@@ -202,8 +206,7 @@ GameObject* World::CloneTree(const GameObject& original, std::unordered_map<cons
         made.release();
         component->name = source.name;
         component->CopyFieldsFrom(source);
-        component->gameObject_ = copy;
-        component->behaviour_ = dynamic_cast<Behaviour*>(component);
+        component->Joined(copy);
         copy->components_.emplace_back(component);
         RegisterComponent(*component);
         remap[&source] = component;

@@ -7,6 +7,7 @@
 
 #include "engine/core/Behaviour.h"
 #include "engine/core/GameObject.h"
+#include "engine/core/NestedScratch.h"
 #include "engine/core/RoutineScheduler.h"
 
 namespace engine {
@@ -77,15 +78,25 @@ public:
     template <class T>
     std::vector<T*> FindObjectsOfType(bool includeInactive = false) const {
         std::vector<T*> found;
+        FindObjectsOfType(found, includeInactive);
+        return found;
+    }
+    // The same into `found` (emptied first), for callers that keep their list from frame to frame.
+    template <class T>
+    void FindObjectsOfType(std::vector<T*>& found, bool includeInactive = false) const {
+        found.clear();
         for (const auto& go : objects_) {
             if (!go || go->destroying_ || (!includeInactive && !go->activeInHierarchy())) continue;
-            for (T* c : go->GetComponents<T>()) found.push_back(c);
+            for (const auto& c : go->components()) {
+                if (T* f = ComponentAs<T>(c.get())) found.push_back(f);
+            }
         }
-        return found;
     }
     GameObject* Find(std::string_view name) const;
     std::vector<GameObject*> RootObjects() const;
     size_t objectCount() const;
+    // Scene objects made so far (created or cloned): tells a frame that made new objects.
+    uint64_t objectsMade() const { return objectsMade_; }
 
     // One frame, given the real time that passed.
     void Tick(float realDelta);
@@ -164,6 +175,9 @@ private:
     double fixedAccumulator_ = 0;
     double fixedClock_ = 0;
     bool needsCompaction_ = false;
+    uint64_t objectsMade_ = 0;
+    // The objects an activation change switched (callbacks may switch others meanwhile).
+    NestedScratch<Ref<GameObject>> activationLists_;
 };
 
 template <class T>

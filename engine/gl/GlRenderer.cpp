@@ -54,6 +54,7 @@ struct GpuState {
     Material plainParticle;
     uint64_t cameraStamp = 0;
     bool bloomUnavailableLogged = false;
+    std::vector<Camera*> cameras;  // this frame's, in drawing order (kept: no allocation per frame)
 };
 
 namespace {
@@ -155,14 +156,17 @@ void GlRenderer::DrawCameras(World& world, GLuint target) {
     glBindFramebuffer(GL_FRAMEBUFFER, target);
     glViewport(0, 0, Screen::width(), Screen::height());
     const RenderScene* scene = world.FindSystem<RenderScene>();
-    std::vector<Camera*> cameras = scene ? scene->cameras() : std::vector<Camera*>();
+    std::vector<Camera*>& cameras = gpu.cameras;
+    cameras.clear();
+    if (scene) cameras.assign(scene->cameras().begin(), scene->cameras().end());
     if (cameras.empty()) {
         // Nothing looks at the world: show black rather than whatever the buffer held.
         glClearColor(0, 0, 0, 1);
         glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
         return;
     }
-    std::stable_sort(cameras.begin(), cameras.end(), [](const Camera* a, const Camera* b) {
+    // Ids are unique, so the order is total: a plain sort (stable_sort would want a buffer).
+    std::sort(cameras.begin(), cameras.end(), [](const Camera* a, const Camera* b) {
         if (a->depth != b->depth) return a->depth < b->depth;
         return a->GetInstanceID() < b->GetInstanceID();
     });

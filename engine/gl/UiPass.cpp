@@ -83,7 +83,7 @@ UiPass::~UiPass() {
 void UiPass::Draw(World& world, GpuTextures& textures, RenderStats& stats) {
     const EventSystem* events = world.FindSystem<EventSystem>();
     if (!program_ || !events || events->canvases().empty()) return;
-    BuildUiDrawList(events->canvases(), list_);
+    BuildUiDrawList(events->canvases(), collector_, list_);
     if (list_.batches().empty()) return;
 
     glViewport(0, 0, Screen::width(), Screen::height());

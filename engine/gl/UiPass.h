@@ -8,6 +8,7 @@
 #include "engine/gl/GpuTextures.h"
 #include "engine/gl/RenderStats.h"
 #include "engine/ui/UiDrawList.h"
+#include "engine/ui/UiElements.h"
 
 namespace engine::gl {
 
@@ -30,6 +31,7 @@ private:
     GLuint vao_ = 0;
     GLuint vertices_ = 0;
     GLuint indices_ = 0;
+    UiElementCollector collector_;
     UiDrawList list_;
 };
 

@@ -43,7 +43,11 @@ void ParticleSystem::Clear() { particles_.clear(); }
 
 void ParticleSystem::Emit(int count) {
     const int room = std::max(0, main.maxParticles - particleCount());
-    for (int i = std::min(count, room); i > 0; --i) EmitOne();
+    const int emitted = std::min(count, room);
+    // One allocation for a burst rather than one per doubling; a pooled effect keeps its room.
+    const size_t needed = particles_.size() + static_cast<size_t>(std::max(emitted, 0));
+    if (needed > particles_.capacity()) particles_.reserve(std::max(needed, 2 * particles_.capacity()));
+    for (int i = emitted; i > 0; --i) EmitOne();
 }
 
 Vector3 ParticleSystem::WorldPosition(const Particle& particle) const {

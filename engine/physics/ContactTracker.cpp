@@ -1,6 +1,7 @@
 #include "engine/physics/ContactTracker.h"
 
 #include <algorithm>
+#include <array>
 #include <utility>
 
 #include "engine/core/GameObject.h"
@@ -13,13 +14,25 @@ namespace {
 
 // The behaviours that hear about `self`'s contacts: those on its object and, when the collider is
 // part of a body on another object, those on the body's object. Only live, enabled behaviours on
-// active objects are called, and never with a collider that has gone meanwhile.
+// active objects are called, and never with a collider that has gone meanwhile. The receivers are
+// gathered first (callbacks may add components); an object rarely has more than a handful, so
+// they are kept on the stack and deliveries allocate nothing.
 template <class Fn>
 void ForEachReceiver(Collider& self, Collider& other, Fn fn) {
-    std::vector<Ref<Behaviour>> receivers;
-    auto collect = [&receivers](const GameObject& go) {
+    constexpr size_t kOnStack = 16;
+    std::array<Ref<Behaviour>, kOnStack> onStack;
+    std::vector<Ref<Behaviour>> overflow;
+    size_t count = 0;
+    auto collect = [&](const GameObject& go) {
         for (const auto& component : go.components()) {
-            if (Behaviour* b = component->asBehaviour()) receivers.emplace_back(b);
+            Behaviour* b = component->asBehaviour();
+            if (!b) continue;
+            if (count < kOnStack) {
+                onStack[count] = Ref<Behaviour>(b);
+            } else {
+                overflow.emplace_back(b);
+            }
+            ++count;
         }
     };
     collect(self.gameObject());
@@ -27,9 +40,9 @@ void ForEachReceiver(Collider& self, Collider& other, Fn fn) {
     if (body && &body->gameObject() != &self.gameObject()) collect(body->gameObject());
 
     const Ref<Collider> otherRef(&other);
-    for (const Ref<Behaviour>& ref : receivers) {
+    for (size_t i = 0; i < count; ++i) {
         if (!otherRef) return;
-        Behaviour* receiver = ref.get();
+        Behaviour* receiver = i < kOnStack ? onStack[i].get() : overflow[i - kOnStack].get();
         if (receiver && receiver->isActiveAndEnabled()) fn(*receiver);
     }
 }
@@ -66,43 +79,57 @@ void DeliverExit(Collider* self, Collider* other, bool trigger) {
 
 }  // namespace
 
+// Room for a busy zone's pairs from the start, so the lists do not grow during play.
+constexpr size_t kPairRoom = 256;
+
+ContactTracker::ContactTracker() {
+    active_.reserve(kPairRoom);
+    next_.reserve(kPairRoom);
+    found_.reserve(kPairRoom);
+    entering_.reserve(kPairRoom);
+    ended_.reserve(kPairRoom);
+}
+
 void ContactTracker::Update(std::vector<Touch>& touching) {
-    std::vector<Entering> found;
-    found.reserve(touching.size());
+    // The working lists are members: their capacity carries over, so a step allocates nothing.
+    found_.clear();
     for (Touch& t : touching) {
         if (t.a->GetInstanceID() > t.b->GetInstanceID()) {
             std::swap(t.a, t.b);
             t.normal = -t.normal;
             t.relativeVelocity = -t.relativeVelocity;
         }
-        found.push_back({{t.a->GetInstanceID(), t.b->GetInstanceID(), t.trigger}, t});
+        found_.push_back({{t.a->GetInstanceID(), t.b->GetInstanceID(), t.trigger}, found_.size(), t});
     }
-    std::stable_sort(found.begin(), found.end(), [](const Entering& x, const Entering& y) { return x.key < y.key; });
-    found.erase(std::unique(found.begin(), found.end(), [](const Entering& x, const Entering& y) { return x.key == y.key; }),
-                found.end());
+    // Of a pair's duplicates the first one found is kept: the order found breaks ties, which
+    // makes the sort stable without the buffer std::stable_sort would allocate.
+    std::sort(found_.begin(), found_.end(), [](const Entering& x, const Entering& y) {
+        return x.key < y.key || (x.key == y.key && x.order < y.order);
+    });
+    found_.erase(std::unique(found_.begin(), found_.end(), [](const Entering& x, const Entering& y) { return x.key == y.key; }),
+                 found_.end());
 
-    std::vector<Pair> next;
-    next.reserve(found.size());
-    std::vector<Entering> entering;
+    next_.clear();
+    entering_.clear();
     size_t i = 0;
     size_t j = 0;
-    while (i < active_.size() || j < found.size()) {
-        if (j == found.size() || (i < active_.size() && active_[i].key < found[j].key)) {
+    while (i < active_.size() || j < found_.size()) {
+        if (j == found_.size() || (i < active_.size() && active_[i].key < found_[j].key)) {
             End(active_[i++]);
-        } else if (i == active_.size() || found[j].key < active_[i].key) {
-            next.push_back({found[j].key, found[j].touch.a, found[j].touch.b, {false, false}});
-            entering.push_back(found[j++]);
+        } else if (i == active_.size() || found_[j].key < active_[i].key) {
+            next_.push_back({found_[j].key, found_[j].touch.a, found_[j].touch.b, {false, false}});
+            entering_.push_back(found_[j++]);
         } else {
-            next.push_back(active_[i++]);
+            next_.push_back(active_[i++]);
             ++j;
         }
     }
-    active_ = std::move(next);
+    active_.swap(next_);
 
     DrainEnded();
     // Callbacks may end pairs (or destroy colliders) as they go: each side is told only while its
     // pair is still on.
-    for (const Entering& e : entering) {
+    for (const Entering& e : entering_) {
         for (int side = 0; side < 2; ++side) {
             Pair* pair = Find(e.key);
             if (!pair || pair->announced[side]) continue;
@@ -123,12 +150,15 @@ void ContactTracker::ColliderRemoved(const Collider& collider) {
 
 void ContactTracker::ColliderDestroyed(Collider& collider) {
     ColliderRemoved(collider);
+    // Only the exits not yet delivered; a delivery in progress stands before `endedHead_`.
     std::vector<Ended> mine;
-    std::erase_if(ended_, [&](Ended& e) {
+    const auto undelivered = ended_.begin() + static_cast<std::ptrdiff_t>(endedHead_);
+    const auto kept = std::remove_if(undelivered, ended_.end(), [&](Ended& e) {
         if (e.a.get() != &collider && e.b.get() != &collider) return false;
         mine.push_back(std::move(e));
         return true;
     });
+    ended_.erase(kept, ended_.end());
     for (const Ended& e : mine) {
         const int otherSide = e.a.get() == &collider ? 1 : 0;
         if (!e.announced[otherSide]) continue;
@@ -153,12 +183,14 @@ void ContactTracker::End(const Pair& pair) {
 }
 
 void ContactTracker::DrainEnded() {
-    while (!ended_.empty()) {
-        const Ended e = std::move(ended_.front());
-        ended_.pop_front();
+    // Exits delivered may end more pairs; those join the queue and go out in this same pass.
+    while (endedHead_ < ended_.size()) {
+        const Ended e = std::move(ended_[endedHead_++]);
         if (e.announced[0]) DeliverExit(e.a.get(), e.b.get(), e.trigger);
         if (e.announced[1]) DeliverExit(e.b.get(), e.a.get(), e.trigger);
     }
+    ended_.clear();
+    endedHead_ = 0;
 }
 
 }  // namespace engine

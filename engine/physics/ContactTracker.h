@@ -1,6 +1,5 @@
 #pragma once
 #include <compare>
-#include <deque>
 #include <vector>
 
 #include "engine/core/Ref.h"
@@ -15,6 +14,8 @@ class Collider;
 // (disabled, deactivated, destroyed). Each side hears an exit only if it heard the enter.
 class ContactTracker {
 public:
+    ContactTracker();
+
     struct Touch {
         Collider* a = nullptr;
         Collider* b = nullptr;
@@ -53,6 +54,7 @@ private:
     };
     struct Entering {
         Key key;
+        size_t order;  // position among the step's touches
         Touch touch;
     };
 
@@ -61,7 +63,12 @@ private:
     void DrainEnded();
 
     std::vector<Pair> active_;  // sorted by key
-    std::deque<Ended> ended_;
+    std::vector<Ended> ended_;  // exits to deliver, from `endedHead_` on
+    size_t endedHead_ = 0;
+    // Scratch lists of each update.
+    std::vector<Entering> found_;
+    std::vector<Pair> next_;
+    std::vector<Entering> entering_;
 };
 
 }  // namespace engine

@@ -44,6 +44,7 @@ struct BodyProxy {
     BodySettings applied;
     bool configured = false;  // `applied` has been applied once
     TransformPose transformPose;  // the body's transform as last read
+    uint64_t readVersion = 0;     // the transform's world version when it was read
     Pose synced;                  // the transform's pose when physics last agreed with it
     Pose previousStep;            // the last two simulated poses, for interpolation
     Pose currentStep;
@@ -65,6 +66,8 @@ struct ColliderProxy {
     int childIndex = -1;
     Pose local;  // relative to the body's transform
     Pose world;  // where `object` was last placed
+    TransformPose read;        // the collider's transform as last read (when not on its body's object)
+    uint64_t readVersion = 0;  // the transform's world version then
 
     bool ownsObject() const { return !body || trigger; }
 };
@@ -98,6 +101,10 @@ inline ProxySide SideOf(const btCollisionObject* object) {
 }
 
 std::unique_ptr<btCollisionShape> MakeBulletShape(const ColliderShape& form);
+// Gives `shape` the new size where it stands, exactly as a new shape would have it, when it is
+// of the Bullet class `form` needs; false (and `shape` unchanged) when a new one is needed. A
+// stretching tongue resizes its shape every step without allocating.
+bool ReshapeBulletShape(btCollisionShape& shape, const ColliderShape& form);
 
 // Moves a simulated body and its transform to `pose` at once, keeping its velocity.
 void TeleportBody(BodyProxy& proxy, const Pose& pose);

@@ -125,7 +125,9 @@ void SaveKinematicMotion(btRigidBody& body, float dt) {
 
 }  // namespace
 
-PhysicsWorld::PhysicsWorld() : bullet_(std::make_unique<Bullet>()) {}
+PhysicsWorld::PhysicsWorld() : bullet_(std::make_unique<Bullet>()) {
+    touching_.reserve(256);  // a busy zone's touches, so the list does not grow during play
+}
 
 PhysicsWorld::~PhysicsWorld() {
     // Components leave before their world's systems go; anything left only needs taking out of Bullet.
@@ -144,7 +146,7 @@ PhysicsWorld::~PhysicsWorld() {
 Rigidbody* PhysicsWorld::NearestBody(const Transform& t) {
     for (const Transform* at = &t; at; at = at->parent()) {
         for (const auto& component : at->gameObject().components()) {
-            auto* rb = dynamic_cast<Rigidbody*>(component.get());
+            auto* rb = ComponentAs<Rigidbody>(component.get());
             if (rb && rb->proxy_) return rb;
         }
     }
@@ -219,10 +221,10 @@ void PhysicsWorld::RemoveCollider(Collider& collider) {
 }
 
 void PhysicsWorld::OnComponentDestroyed(Component& component) {
-    if (auto* collider = dynamic_cast<Collider*>(&component)) {
+    if (auto* collider = ComponentAs<Collider>(&component)) {
         RemoveCollider(*collider);
         contacts_.ColliderDestroyed(*collider);
-    } else if (auto* rb = dynamic_cast<Rigidbody*>(&component)) {
+    } else if (auto* rb = ComponentAs<Rigidbody>(&component)) {
         RemoveBody(*rb);
     }
 }
@@ -283,7 +285,7 @@ void PhysicsWorld::UpdatePlacement(ColliderProxy& c, const TransformPose& read, 
     std::unique_ptr<btCollisionShape> retired;  // kept until nothing in Bullet refers to it
     if (reshaped) {
         c.form = form;
-        retired = std::exchange(c.shape, MakeBulletShape(form));
+        if (!c.shape || !ReshapeBulletShape(*c.shape, form)) retired = std::exchange(c.shape, MakeBulletShape(form));
     }
     const Pose centred{read.pose.position + read.pose.rotation * Vector3::Scale(read.scale, collider.center),
                        read.pose.rotation};
@@ -330,6 +332,17 @@ void PhysicsWorld::RebuildShape(BodyProxy& p) {
     p.compound = std::move(compound);
     ApplySettings(p, true);  // inertia and sweep radius follow the shape
     if (!p.kinematic()) p.body->activate(true);
+}
+
+// ---- reading transforms --------------------------------------------------------------------
+
+// Most static colliders and many bodies do not move from step to step: their last reading stands
+// as long as nothing up their chain has changed.
+void PhysicsWorld::ReadIfMoved(const Transform& t, TransformPose& read, uint64_t& version) {
+    const uint64_t now = t.worldVersion();
+    if (now == version) return;
+    version = now;
+    read = ReadPose(t);
 }
 
 // ---- bodies --------------------------------------------------------------------------------
@@ -384,7 +397,7 @@ void PhysicsWorld::ApplySettings(BodyProxy& p, bool force) {
 
 void PhysicsWorld::PushBody(BodyProxy& p) {
     ApplySettings(p, false);
-    p.transformPose = ReadPose(p.rigidbody->transform());
+    ReadIfMoved(p.rigidbody->transform(), p.transformPose, p.readVersion);
     const Pose& now = p.transformPose.pose;
     if (now == p.synced) return;
     p.synced = now;
@@ -400,7 +413,8 @@ void PhysicsWorld::PushBody(BodyProxy& p) {
 void PhysicsWorld::PushCollider(ColliderProxy& c) {
     const Collider& collider = *c.collider;
     const bool onBodyObject = c.body && &c.body->rigidbody->gameObject() == &collider.gameObject();
-    const TransformPose read = onBodyObject ? c.body->transformPose : ReadPose(collider.transform());
+    if (!onBodyObject) ReadIfMoved(collider.transform(), c.read, c.readVersion);
+    const TransformPose read = onBodyObject ? c.body->transformPose : c.read;
     if (read.ancestry != c.ancestry || collider.isTrigger != c.trigger) {
         c.ancestry = read.ancestry;
         if (Reattach(c)) return;

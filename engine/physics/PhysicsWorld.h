@@ -52,6 +52,7 @@ private:
 
     void Sync(bool pushTransforms);
     void ApplySettings(BodyProxy& proxy, bool force);
+    static void ReadIfMoved(const Transform& t, TransformPose& read, uint64_t& version);
     void PushBody(BodyProxy& proxy);
     void PushCollider(ColliderProxy& proxy);
     bool Reattach(ColliderProxy& proxy);

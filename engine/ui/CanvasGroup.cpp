@@ -1,7 +1,5 @@
 #include "engine/ui/CanvasGroup.h"
 
-#include <vector>
-
 #include "engine/core/GameObject.h"
 #include "engine/math/Mathf.h"
 
@@ -14,13 +12,10 @@ CanvasGroupState CanvasGroupState::Under(const CanvasGroup& group) const {
 }
 
 CanvasGroupState CanvasGroupState::Of(const Transform& transform) {
-    std::vector<const CanvasGroup*> groups;
-    for (const Transform* t = &transform; t; t = t->parent()) {
-        if (const auto* g = t->gameObject().GetComponent<CanvasGroup>()) groups.push_back(g);
-    }
-    CanvasGroupState state;
-    for (auto it = groups.rbegin(); it != groups.rend(); ++it) state = state.Under(**it);
-    return state;
+    // The groups apply from the top of the tree down: the parent's state first.
+    const CanvasGroupState outer = transform.parent() ? Of(*transform.parent()) : CanvasGroupState{};
+    const auto* group = transform.gameObject().GetComponent<CanvasGroup>();
+    return group ? outer.Under(*group) : outer;
 }
 
 }  // namespace engine

@@ -66,19 +66,19 @@ void EventSystem::OnComponentDestroyed(Component& component) {
     if (auto* canvas = dynamic_cast<Canvas*>(&component)) RemoveCanvas(*canvas);
 }
 
-std::vector<RaycastResult> EventSystem::RaycastAll(Vector2 screenPoint) const {
-    const std::vector<UiElement> elements = CollectUiElements(canvases_);
-    std::vector<RaycastResult> hits;
+const std::vector<RaycastResult>& EventSystem::RaycastAll(Vector2 screenPoint) const {
+    const std::vector<UiElement>& elements = collector_.Collect(canvases_);
+    hits_.clear();
     for (auto it = elements.rbegin(); it != elements.rend(); ++it) {
         Graphic* g = it->graphic;
         if (!it->group.blocksRaycasts || !g->raycastTarget || !g->Raycast(screenPoint)) continue;
-        hits.push_back({g, &g->gameObject()});
+        hits_.push_back({g, &g->gameObject()});
     }
-    return hits;
+    return hits_;
 }
 
 GameObject* EventSystem::TopmostHit(Vector2 position) const {
-    const std::vector<RaycastResult> hits = RaycastAll(position);
+    const std::vector<RaycastResult>& hits = RaycastAll(position);
     return hits.empty() ? nullptr : hits.front().gameObject;
 }
 

@@ -4,6 +4,7 @@
 #include "engine/core/Ref.h"
 #include "engine/core/World.h"
 #include "engine/math/Vector2.h"
+#include "engine/ui/UiElements.h"
 
 namespace engine {
 
@@ -27,7 +28,8 @@ public:
 
     // The graphics under a screen point that take touches, topmost first: raycast targets whose
     // canvas groups block raycasts.
-    std::vector<RaycastResult> RaycastAll(Vector2 screenPoint) const;
+    // Valid until the next call (the list is kept, so hit tests allocate nothing).
+    const std::vector<RaycastResult>& RaycastAll(Vector2 screenPoint) const;
 
     // The object holding the keyboard (a focused text field); a press elsewhere deselects it.
     GameObject* selected() const { return selected_.get(); }
@@ -44,6 +46,8 @@ private:
     GameObject* TopmostHit(Vector2 position) const;
 
     std::vector<Canvas*> canvases_;  // in the order they were enabled
+    mutable UiElementCollector collector_;
+    mutable std::vector<RaycastResult> hits_;
     Ref<GameObject> pressed_;        // took the press (down or click handler)
     Ref<GameObject> pressedClick_;   // the click handler under the press
     Ref<GameObject> selected_;

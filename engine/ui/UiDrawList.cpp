@@ -2,9 +2,20 @@
 
 namespace engine {
 
+void UiDrawList::Clear() {
+    for (size_t i = 0; i < used_; ++i) {
+        batches_[i].vertices.clear();
+        batches_[i].indices.clear();
+    }
+    used_ = 0;
+}
+
 UiDrawList::Batch& UiDrawList::BatchFor(const Texture* texture) {
-    if (batches_.empty() || batches_.back().texture != texture) batches_.push_back({texture, {}, {}});
-    return batches_.back();
+    if (used_ == 0 || batches_[used_ - 1].texture != texture) {
+        if (used_ == batches_.size()) batches_.emplace_back();
+        batches_[used_++].texture = texture;
+    }
+    return batches_[used_ - 1];
 }
 
 void UiDrawList::AddQuad(const Texture* texture, Rect screen, Rect uv, Color color) {
@@ -26,7 +37,7 @@ void UiDrawList::AddTriangle(const Texture* texture, const UiVertex& a, const Ui
 
 size_t UiDrawList::triangleCount() const {
     size_t count = 0;
-    for (const Batch& b : batches_) count += b.indices.size() / 3;
+    for (const Batch& b : batches()) count += b.indices.size() / 3;
     return count;
 }
 

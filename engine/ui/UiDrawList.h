@@ -1,5 +1,6 @@
 #pragma once
 #include <cstdint>
+#include <span>
 #include <vector>
 
 #include "engine/math/Color.h"
@@ -30,16 +31,18 @@ public:
 
     void AddQuad(const Texture* texture, Rect screen, Rect uv, Color color);
     void AddTriangle(const Texture* texture, const UiVertex& a, const UiVertex& b, const UiVertex& c);
-    void Clear() { batches_.clear(); }
+    // Empties the list but keeps its room, so a list rebuilt every frame allocates nothing.
+    void Clear();
 
-    const std::vector<Batch>& batches() const { return batches_; }
+    std::span<const Batch> batches() const { return {batches_.data(), used_}; }
     size_t triangleCount() const;
 
 private:
     // Joins the last run only, so painting order never changes.
     Batch& BatchFor(const Texture* texture);
 
-    std::vector<Batch> batches_;
+    std::vector<Batch> batches_;  // the first `used_` hold this frame's runs
+    size_t used_ = 0;
 };
 
 }  // namespace engine

@@ -11,7 +11,7 @@
 namespace engine {
 namespace {
 
-void Collect(const Transform& t, CanvasGroupState state, bool isRoot, std::vector<UiElement>& out) {
+void CollectUnder(const Transform& t, CanvasGroupState state, bool isRoot, std::vector<UiElement>& out) {
     const GameObject& go = t.gameObject();
     if (!go.activeInHierarchy()) return;
     if (!isRoot) {
@@ -22,36 +22,37 @@ void Collect(const Transform& t, CanvasGroupState state, bool isRoot, std::vecto
     }
     if (const auto* group = go.GetComponent<CanvasGroup>()) state = state.Under(*group);
     for (const auto& c : go.components()) {
-        auto* graphic = dynamic_cast<Graphic*>(c.get());
+        auto* graphic = ComponentAs<Graphic>(c.get());
         if (graphic && graphic->enabled()) out.push_back({graphic, state});
     }
-    for (const Transform* child : t.children()) Collect(*child, state, false, out);
+    for (const Transform* child : t.children()) CollectUnder(*child, state, false, out);
 }
 
 }  // namespace
 
-std::vector<UiElement> CollectUiElements(const std::vector<Canvas*>& canvases) {
-    std::vector<Canvas*> roots;
+const std::vector<UiElement>& UiElementCollector::Collect(const std::vector<Canvas*>& canvases) {
+    roots_.clear();
     for (Canvas* c : canvases) {
-        if (c->isActiveAndEnabled() && c->isSortingRoot()) roots.push_back(c);
+        if (c->isActiveAndEnabled() && c->isSortingRoot()) roots_.push_back(c);
     }
-    std::stable_sort(roots.begin(), roots.end(), [](const Canvas* a, const Canvas* b) {
+    // Ids are unique, so the order is total: a plain sort (stable_sort would want a buffer).
+    std::sort(roots_.begin(), roots_.end(), [](const Canvas* a, const Canvas* b) {
         if (a->sortingOrder != b->sortingOrder) return a->sortingOrder < b->sortingOrder;
         return a->GetInstanceID() < b->GetInstanceID();
     });
-    std::vector<UiElement> out;
-    for (const Canvas* root : roots) {
+    elements_.clear();
+    for (const Canvas* root : roots_) {
         const Transform* parent = root->transform().parent();
         const CanvasGroupState above = parent ? CanvasGroupState::Of(*parent) : CanvasGroupState{};
-        Collect(root->transform(), above, true, out);
+        CollectUnder(root->transform(), above, true, elements_);
     }
-    return out;
+    return elements_;
 }
 
-void BuildUiDrawList(const std::vector<Canvas*>& canvases, UiDrawList& out) {
+void BuildUiDrawList(const std::vector<Canvas*>& canvases, UiElementCollector& collector, UiDrawList& out) {
     out.Clear();
     Font::TrimAtlases();
-    for (const UiElement& e : CollectUiElements(canvases)) {
+    for (const UiElement& e : collector.Collect(canvases)) {
         const Color c = e.graphic->DrawColor(e.group.alpha);
         if (c.a <= 0) continue;
         e.graphic->Populate(out, c);

@@ -17,11 +17,19 @@ struct UiElement {
 
 // Every enabled graphic under the enabled canvases, in painting order: canvases by sorting order
 // (equal orders by creation), inside a canvas depth-first in hierarchy order. Hit-testing walks
-// the same list backwards, so what is drawn on top is hit first.
-std::vector<UiElement> CollectUiElements(const std::vector<Canvas*>& canvases);
+// the same list backwards, so what is drawn on top is hit first. The lists are kept from call to
+// call, so collecting every frame allocates nothing.
+class UiElementCollector {
+public:
+    const std::vector<UiElement>& Collect(const std::vector<Canvas*>& canvases);
+
+private:
+    std::vector<Canvas*> roots_;
+    std::vector<UiElement> elements_;
+};
 
 // The triangles of the canvases' graphics, in painting order; fully faded graphics are left out.
 // Letters baked on the way reach their textures before this returns.
-void BuildUiDrawList(const std::vector<Canvas*>& canvases, UiDrawList& out);
+void BuildUiDrawList(const std::vector<Canvas*>& canvases, UiElementCollector& collector, UiDrawList& out);
 
 }  // namespace engine

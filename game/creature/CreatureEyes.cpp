@@ -53,7 +53,8 @@ void CreatureEyes::FindFood() {
     const engine::Vector3 ahead = transform().forward();
     food_.Reset();
     float best = lookDistance * lookDistance;
-    for (Eatable* eatable : world()->FindObjectsOfType<Eatable>()) {
+    world()->FindObjectsOfType(eatables_);
+    for (Eatable* eatable : eatables_) {
         if (!eatable->IsGood() || eatable->Catched || eatable->destroyed) continue;
         const engine::Vector3 offset = eatable->transform().position() - from;
         const float distance = offset.sqrMagnitude();

@@ -43,6 +43,7 @@ private:
     std::vector<engine::Vector3> eyeScales_;
     std::vector<engine::Quaternion> pupilRest_;
     engine::Ref<Eatable> food_;
+    std::vector<Eatable*> eatables_;  // scanned for food, kept from scan to scan
     engine::Prng random_{0};
     float nextBlink_ = 0;
     float nextScan_ = 0;

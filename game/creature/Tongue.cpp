@@ -157,12 +157,12 @@ bool Tongue::IsCatched(const Eatable& eatable) const {
     return std::any_of(catched.begin(), catched.end(), [&eatable](const auto& e) { return e.get() == &eatable; });
 }
 
-std::vector<Eatable*> Tongue::Pending() const {
-    std::vector<Eatable*> pending;
+engine::NestedScratch<Eatable*>::Lease Tongue::Pending() const {
+    auto lease = pending_.Take();
     for (const auto& e : catched) {
-        if (e && !e->Eaten) pending.push_back(e.get());
+        if (e && !e->Eaten) lease.list().push_back(e.get());
     }
-    return pending;
+    return lease;
 }
 
 }  // namespace game

@@ -6,6 +6,7 @@
 #include "engine/core/Behaviour.h"
 #include "engine/core/Event.h"
 #include "engine/core/GameObject.h"
+#include "engine/core/NestedScratch.h"
 #include "engine/core/Ref.h"
 #include "engine/core/Transform.h"
 #include "engine/math/Vector3.h"
@@ -77,8 +78,9 @@ public:
 
     void Setup(const TongueDef& tongueDef, WeaponDef* weapon);
     bool Idle() const { return stateMachine.CurrentState() == &IDLE; }
-    // The caught items still on their way to the mouth.
-    std::vector<Eatable*> Pending() const;
+    // The caught items still on their way to the mouth, as they are now: eating one may change
+    // the catch (or bring another pass here), so the list is a copy for the lease's life.
+    engine::NestedScratch<Eatable*>::Lease Pending() const;
     float Length() const { return length_; }
     // `point` is not used: the tongue always runs along its own forward axis.
     void StartMove(engine::Vector3 point, float len);
@@ -116,6 +118,7 @@ private:
     void CatchEatableElem(Eatable& eatable);
     bool IsCatched(const Eatable& eatable) const;
     float length_ = 0;
+    mutable engine::NestedScratch<Eatable*> pending_;  // the lists `Pending` hands out
 };
 
 }  // namespace game

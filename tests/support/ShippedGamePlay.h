@@ -22,7 +22,7 @@ namespace play_test {
 
 // The shipped game scene played by the autoplay bot from a first launch, one frame at a time,
 // with what each frame allocated and whether it had a reason to: a level warm-up, a menu shown
-// or hidden, a log line.
+// or hidden, a log line, new scene objects.
 class ShippedGamePlay {
 public:
     struct Frame {
@@ -30,7 +30,9 @@ public:
         bool warmup = false;
         bool menuChange = false;
         bool logLine = false;
-        bool steady() const { return !warmup && !menuChange && !logLine; }
+        // New scene objects: a pool growing on an effect's first use, a one-shot sound's object.
+        bool objectsMade = false;
+        bool steady() const { return !warmup && !menuChange && !logLine && !objectsMade; }
     };
 
     // `startLevel` (1 = the first) rewrites the saved level before play, as `--level` does.
@@ -74,6 +76,7 @@ public:
         warmedUp_ = false;
         menuChanged_ = false;
         const size_t logLines = log_.entries().size();
+        const uint64_t objectsMade = world.objectsMade();
         Frame frame;
         {
             const alloc_count::Scope counted;
@@ -84,6 +87,7 @@ public:
         frame.warmup = warmedUp_;
         frame.menuChange = menuChanged_;
         frame.logLine = log_.entries().size() != logLines;
+        frame.objectsMade = world.objectsMade() != objectsMade;
         if (log_.entries().size() > 1000) log_.Clear();
         return frame;
     }

@@ -33,14 +33,19 @@ void UIIncrementableCounter::SetCurrentValue(int64_t value) {
 
 std::string UIIncrementableCounter::Format(int64_t value) {
     if (strFormat.empty()) return std::to_string(value);
-    std::string format = strFormat;
-    if (localized) {
-        const LocalizationManager* manager = LocalizationManager::Instance();
-        format = LocalizationUtils::Localize(manager ? manager->CurrentLocale() : nullptr, strFormat);
+    const LocalizationManager* manager = localized ? LocalizationManager::Instance() : nullptr;
+    const LocaleDef* locale = manager ? manager->CurrentLocale() : nullptr;
+    // Read again only when the key or the language changed.
+    if (!formatRead_ || formatKey_ != strFormat || formatLocale_ != locale) {
+        formatKey_ = strFormat;
+        formatLocale_ = locale;
+        formatRead_ = true;
+        format_ = localized ? LocalizationUtils::Localize(locale, strFormat) : strFormat;
     }
     bool ok = true;
-    std::string formatted = FormatComposite(format, {value}, ok);
-    if (!ok) warnings_.Warn("UIIncrementableCounter " + gameObject().name + ": cannot read the format \"" + format + "\"");
+    args_.assign(1, value);
+    std::string formatted = FormatComposite(format_, args_, ok);
+    if (!ok) warnings_.Warn("UIIncrementableCounter " + gameObject().name + ": cannot read the format \"" + format_ + "\"");
     return formatted;
 }
 

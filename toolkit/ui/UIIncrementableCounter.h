@@ -1,6 +1,7 @@
 #pragma once
 #include <cstdint>
 #include <string>
+#include <vector>
 
 #include "engine/animation/Animator.h"
 #include "engine/animation/OnceWarnings.h"
@@ -39,6 +40,13 @@ private:
     std::string Format(int64_t value);
 
     engine::OnceWarnings warnings_{this};
+    // The format as last read (localized for `formatLocale_`) and the number list it is given:
+    // a counter that counts up every frame formats without allocating.
+    std::string format_;
+    std::string formatKey_;
+    const void* formatLocale_ = nullptr;
+    bool formatRead_ = false;
+    std::vector<int64_t> args_;
 };
 
 }  // namespace toolkit

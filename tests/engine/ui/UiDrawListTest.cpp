@@ -47,7 +47,8 @@ Vector2 Centroid(const UiDrawList& list) {
 
 UiDrawList Build(UiTestScene& scene) {
     UiDrawList list;
-    BuildUiDrawList(scene.world.FindSystem<EventSystem>()->canvases(), list);
+    UiElementCollector collector;
+    BuildUiDrawList(scene.world.FindSystem<EventSystem>()->canvases(), collector, list);
     return list;
 }
 
