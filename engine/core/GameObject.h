@@ -10,9 +10,11 @@
 
 namespace engine {
 
-// `component` as a T (a class or an interface), or null; what every lookup below goes through.
+// `component` as a T (a class or an interface), or null (also for none, as dynamic_cast); what
+// every lookup below goes through.
 template <class T>
 T* ComponentAs(Component* component) {
+    if (!component) return nullptr;
     if constexpr (std::is_same_v<T, Component>) {
         return component;
     } else {
