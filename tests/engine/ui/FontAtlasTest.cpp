@@ -22,7 +22,8 @@ using ui_test::UiTestScene;
 
 UiDrawList Build(UiTestScene& scene) {
     UiDrawList list;
-    BuildUiDrawList(scene.world.FindSystem<EventSystem>()->canvases(), list);
+    UiElementCollector collector;
+    BuildUiDrawList(scene.world.FindSystem<EventSystem>()->canvases(), collector, list);
     return list;
 }
 
