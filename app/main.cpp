@@ -157,6 +157,13 @@ int main(int argc, char** argv) {
         options.inputScript = script.get();
         if (!cl.screenshot.empty() && options.frames < 0 && !script) options.frames = 1;
         if (options.offscreen) options.fixedDelta = cl.dt;
+#ifdef __EMSCRIPTEN__
+        // The page runs on one thread: the assets load once the canvas is up.
+        status = engine::frontend::Run(world, options, [&] {
+            LoadAssets(cl.scene);
+            return buildScene();
+        });
+#else
         // The assets load while the window and its GL context open: neither needs the other, and
         // one thread still loads everything in the same order, so the world built is the same.
         std::thread loading(LoadAssets, cl.scene);
@@ -165,6 +172,7 @@ int main(int argc, char** argv) {
             return buildScene();
         });
         if (loading.joinable()) loading.join();
+#endif
         if (!built) return 1;
         if (script && script->failed()) status = ScriptFailed(*script);
 #else

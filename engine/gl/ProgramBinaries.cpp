@@ -13,6 +13,9 @@ namespace engine::gl {
 namespace {
 
 bool Supported() {
+#ifdef __EMSCRIPTEN__
+    return false;  // WebGL hands out no program binaries
+#else
     static const bool supported = [] {
         const bool api = epoxy_is_desktop_gl() ? epoxy_gl_version() >= 41 || epoxy_has_gl_extension("GL_ARB_get_program_binary")
                                                : epoxy_gl_version() >= 30;
@@ -22,6 +25,7 @@ bool Supported() {
         return formats > 0;
     }();
     return supported;
+#endif
 }
 
 std::string Driver() {

@@ -102,7 +102,7 @@ EM_BOOL OnVisibilityChange(int, const EmscriptenVisibilityChangeEvent* event, vo
 
 }  // namespace
 
-int Run(World& world, const WindowOptions& options) {
+int Run(World& world, const WindowOptions& options, const std::function<bool()>& buildScene) {
     auto* loop = new WebLoop(world, options.inputScript);  // lives as long as the page
     // The loop exists before the window, so SDL's swap interval ties it to the animation frame.
     emscripten_set_main_loop_arg(RunFrame, loop, 0, false);
@@ -110,6 +110,10 @@ int Run(World& world, const WindowOptions& options) {
     if (!loop->Open(options, error)) {
         emscripten_cancel_main_loop();
         return Fail(error);
+    }
+    if (buildScene && !buildScene()) {
+        emscripten_cancel_main_loop();
+        return 1;
     }
     emscripten_set_visibilitychange_callback(loop, EM_FALSE, OnVisibilityChange);
     emscripten_exit_with_live_runtime();
