@@ -11,7 +11,7 @@
 #include "engine/math/Mathf.h"
 #include "engine/math/Saturating.h"
 #include "engine/physics/Physics.h"
-#include "engine/platform/LaunchOptions.h"
+#include "toolkit/random/RandomStreams.h"
 #include "toolkit/haptics/VibrationManager.h"
 #include "toolkit/pooling/PoolsManager.h"
 
@@ -31,7 +31,7 @@ void ClearContainer(engine::Transform* container) {
 
 engine::Prng CoreController::MakeLevelRandom() {
     // --seed replays a level sequence; otherwise every run builds different levels.
-    return engine::LaunchOptions::seed ? engine::Prng(*engine::LaunchOptions::seed) : engine::Prng::FromClock();
+    return toolkit::RandomStreams::Generator(toolkit::RandomStream::Level);
 }
 
 void CoreController::Awake() {

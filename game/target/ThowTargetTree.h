@@ -5,7 +5,7 @@
 #include "engine/core/GameObject.h"
 #include "engine/core/Ref.h"
 #include "engine/math/Prng.h"
-#include "engine/platform/LaunchOptions.h"
+#include "toolkit/random/RandomStreams.h"
 #include "engine/reflect/Reflect.h"
 #include "game/target/ThrowTarget.h"
 #include "game/target/TreeBranch.h"
@@ -33,7 +33,7 @@ public:
     std::vector<engine::Ref<TreeBranchRoot>> branchRoots;       // open spots
     std::vector<engine::Ref<TreeBranchRoot>> finalBranchRoots;  // too deep: never grown
     std::vector<engine::Ref<TreeBranch>> Flowers;
-    engine::Prng rand = engine::LaunchOptions::Generator(2);  // every draw of the tree
+    engine::Prng rand = toolkit::RandomStreams::Generator(toolkit::RandomStream::Tree);
     engine::Ref<toolkit::FXCamAnimator> camAnim;
     float scaleInc = 0;  // trunk growth per hit
 

@@ -3,7 +3,7 @@
 
 #include "engine/core/Ref.h"
 #include "engine/math/Prng.h"
-#include "engine/platform/LaunchOptions.h"
+#include "toolkit/random/RandomStreams.h"
 #include "engine/math/Vector3.h"
 #include "engine/reflect/Reflect.h"
 #include "game/target/CurrencySpawner.h"
@@ -18,7 +18,7 @@ class TreeCurrencySpawner : public CurrencySpawner {
 public:
     engine::Ref<ThowTargetTree> tree;
     std::vector<engine::Vector3> spawnPositions;    // flower positions not used yet
-    engine::Prng rand = engine::LaunchOptions::Generator(3);  // picks the flowers
+    engine::Prng rand = toolkit::RandomStreams::Generator(toolkit::RandomStream::TreeCoins);
 
     void Init() override;
     engine::Vector3 GetNextSpawPosition() override;

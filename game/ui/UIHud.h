@@ -5,7 +5,7 @@
 #include "engine/core/Ref.h"
 #include "engine/core/Transform.h"
 #include "engine/math/Prng.h"
-#include "engine/platform/LaunchOptions.h"
+#include "toolkit/random/RandomStreams.h"
 #include "engine/reflect/Reflect.h"
 #include "engine/ui/Button.h"
 #include "game/core/AppController.h"
@@ -37,7 +37,7 @@ public:
     void OpenShop();
 
 private:
-    engine::Prng random_ = engine::LaunchOptions::Generator(11);  // scatters the coins
+    engine::Prng random_ = toolkit::RandomStreams::Generator(toolkit::RandomStream::HudCoins);
 };
 
 }  // namespace game

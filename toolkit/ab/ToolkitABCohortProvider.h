@@ -6,7 +6,7 @@
 
 #include "engine/core/Ref.h"
 #include "engine/math/Prng.h"
-#include "engine/platform/LaunchOptions.h"
+#include "toolkit/random/RandomStreams.h"
 #include "toolkit/ab/ABCohortsDef.h"
 #include "toolkit/ab/IABCohortProvider.h"
 
@@ -26,7 +26,7 @@ public:
     GetSavedCohort getSavedCohortDelegate;
     SaveCohort saveCohortDelegate;
     std::optional<std::string> currentCohort;  // absent until known
-    engine::Prng random = engine::LaunchOptions::Generator(1);
+    engine::Prng random = RandomStreams::Generator(RandomStream::Cohort);
 
     void Setup(GetSavedCohort getSaved, SaveCohort save);
 
