@@ -46,6 +46,9 @@ const char* Usage() {
            "  --screenshot F.png    render off-screen and write the last frame (with --frames)\n"
            "  --size WxH            window, screenshot or headless screen size (default 540x960)\n"
            "  --input-script FILE   play the touches and checks of FILE (see the README)\n"
+           "  --record FILE         write what this run was fed to FILE, for --replay\n"
+           "  --replay FILE         play a recorded run again, headless, and compare how it ends\n"
+           "  --digest FILE         write one line of the world's state per frame to FILE\n"
            "  --validate-assets     load every asset and report every error\n";
 }
 
@@ -114,6 +117,12 @@ std::optional<CommandLine> ParseCommandLine(const std::vector<std::string>& args
             if (!value(cl.screenshot)) return std::nullopt;
         } else if (arg == "--input-script") {
             if (!value(cl.inputScript)) return std::nullopt;
+        } else if (arg == "--record") {
+            if (!value(cl.record)) return std::nullopt;
+        } else if (arg == "--replay") {
+            if (!value(cl.replay)) return std::nullopt;
+        } else if (arg == "--digest") {
+            if (!value(cl.digest)) return std::nullopt;
         } else if (arg == "--size") {
             if (!value(text)) return std::nullopt;
             if (!ParseSize(text, cl.width, cl.height)) {

@@ -21,6 +21,9 @@ struct CommandLine {
     std::string scene = "Game";
     std::string screenshot;
     std::string inputScript;  // a file of timed touches and checks to play
+    std::string record;       // keep the recording of this run in this file
+    std::string replay;       // play this recording back
+    std::string digest;       // write a line of the world's state per frame here
     int width = 540;
     int height = 960;
 };

@@ -7,10 +7,10 @@
 #include <vector>
 
 #include "app/CommandLine.h"
+#include "app/ReplaySession.h"
 #include "engine/assets/AssetDatabase.h"
 #include "engine/core/Log.h"
 #include "engine/core/World.h"
-#include "engine/math/Random.h"
 #include "engine/platform/Application.h"
 #include "engine/platform/LaunchOptions.h"
 #include "engine/platform/PlayerPrefs.h"
@@ -59,12 +59,16 @@ int ScriptFailed(const engine::InputScriptPlayer& script) {
     return kScriptFailed;
 }
 
-int RunHeadless(engine::World& world, const app::CommandLine& cl, engine::InputScriptPlayer* script) {
+int RunHeadless(engine::World& world, const app::CommandLine& cl, engine::InputScriptPlayer* script,
+                app::ReplaySession& session) {
     for (int64_t frame = 0; cl.frames < 0 || frame < cl.frames; ++frame) {
-        if (script) script->BeforeFrame(world, cl.dt);
+        const float dt = script ? script->FrameSeconds(cl.dt) : cl.dt;
+        if (script) script->BeforeFrame(world, dt);
         if (script && script->failed()) return ScriptFailed(*script);
-        world.Tick(cl.dt);
+        session.BeforeFrame(world, dt);
+        world.Tick(dt);
         engine::StartupReport::FrameShown();
+        session.AfterFrame();
         if (engine::Application::quitRequested()) break;
         // The frame that played the last line has run; nothing else will touch the screen.
         if (script && !script->playing()) break;
@@ -89,7 +93,7 @@ int main(int argc, char** argv) {
         std::fprintf(stderr, "gobbler: %s\n%s", error.c_str(), app::Usage());
         return 2;
     }
-    const app::CommandLine& cl = *parsed;
+    app::CommandLine cl = *parsed;
     if (cl.help) {
         std::printf("%s", app::Usage());
         return 0;
@@ -102,12 +106,19 @@ int main(int argc, char** argv) {
     }
     engine::AssetDatabase::Get().SetRoot(assets);
     if (cl.validateAssets) return ValidateAssets();
-    const bool offscreen = !cl.headless && (!cl.screenshot.empty() || OffscreenDriverAsked());
-    std::unique_ptr<engine::InputScriptPlayer> script;
-    if (!cl.inputScript.empty()) {
-        script = std::make_unique<engine::InputScriptPlayer>(engine::LoadInputScript(cl.inputScript), !cl.headless);
-        if (script->failed()) return ScriptFailed(*script);
+    const std::unique_ptr<app::ReplaySession> session = app::ReplaySession::Prepare(cl, error);
+    if (!session) {
+        std::fprintf(stderr, "gobbler: %s\n", error.c_str());
+        return 2;
     }
+    const bool offscreen = !cl.headless && (!cl.screenshot.empty() || OffscreenDriverAsked());
+    std::unique_ptr<engine::InputScriptPlayer> ownScript;
+    if (!cl.inputScript.empty()) {
+        ownScript = std::make_unique<engine::InputScriptPlayer>(engine::LoadInputScript(cl.inputScript), !cl.headless);
+        if (ownScript->failed()) return ScriptFailed(*ownScript);
+    }
+    engine::InputScriptPlayer* script = ownScript ? ownScript.get() : session->replay();
+    if (script && script->failed()) return ScriptFailed(*script);
 
     if (!cl.dataDir.empty()) engine::Application::SetPersistentDataPath(cl.dataDir);
     // One game per data folder: two would overwrite each other's record.
@@ -120,7 +131,6 @@ int main(int argc, char** argv) {
     engine::LaunchOptions::seed = cl.seed;
     engine::LaunchOptions::autoplay = cl.autoplay;
     engine::LaunchOptions::headless = cl.headless;
-    if (cl.seed) engine::Random::InitState(static_cast<uint32_t>(*cl.seed));
     if (cl.headless) {
         engine::Application::SetUrlOpener([](const std::string& url) { engine::Log::Info("OpenURL " + url); });
     }
@@ -138,6 +148,7 @@ int main(int argc, char** argv) {
         if (built && cl.level) {
             if (auto* app = world.FindObjectOfType<game::AppController>()) app->DebugSetLevel(*cl.level - 1);
         }
+        if (built) session->Started(world);
         return built;
     };
 
@@ -145,7 +156,7 @@ int main(int argc, char** argv) {
     if (cl.headless) {
         LoadAssets(cl.scene);
         if (!buildScene()) return 1;
-        status = RunHeadless(world, cl, script.get());
+        status = RunHeadless(world, cl, script, *session);
     } else {
 #ifdef GOBBLER_HAS_FRONTEND
         engine::frontend::WindowOptions options;
@@ -154,7 +165,9 @@ int main(int argc, char** argv) {
         options.frames = cl.frames;
         options.screenshotPath = cl.screenshot;
         options.offscreen = offscreen;
-        options.inputScript = script.get();
+        options.inputScript = script;
+        options.beforeTick = [&](float frameSeconds) { session->BeforeFrame(world, frameSeconds); };
+        options.afterTick = [&] { session->AfterFrame(); };
         if (!cl.screenshot.empty() && options.frames < 0 && !script) options.frames = 1;
         if (options.offscreen) options.fixedDelta = cl.dt;
 #ifdef __EMSCRIPTEN__
@@ -182,5 +195,5 @@ int main(int argc, char** argv) {
     }
     world.SendApplicationQuit();
     engine::PlayerPrefs::Save();
-    return status;
+    return session->Finished(world, status);
 }

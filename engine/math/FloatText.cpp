@@ -20,6 +20,12 @@ double ShortestDecimal(float value) {
     return std::strtod(text, nullptr);
 }
 
+std::string FormatFloat(float value) {
+    char text[32];
+    std::snprintf(text, sizeof text, "%.9g", ShortestDecimal(value));
+    return text;
+}
+
 std::optional<float> ParseFloat(std::string_view text) {
     if (text.empty() || text.front() == '+' || text.front() == ' ' || text.front() == '\t' || text.front() == '\n') {
         return std::nullopt;

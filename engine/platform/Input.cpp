@@ -7,10 +7,7 @@
 namespace engine {
 namespace {
 
-struct PointerEvent {
-    bool pressed;
-    Vector2 position;
-};
+using PointerEvent = Input::PointerEvent;
 
 struct InputState {
     // Queued since the last BeginFrame.
@@ -55,6 +52,11 @@ void Input::FeedBackKey() {
 }
 void Input::FeedTouchCount(int32_t count) { State().touchCountQueued = count; }
 void Input::FeedText(const std::string& utf8) { State().textQueued += utf8; }
+
+const std::vector<PointerEvent>& Input::queuedPointerEvents() { return State().pointerEvents; }
+const std::vector<bool>& Input::queuedBackKeyEvents() { return State().backKeyEvents; }
+std::optional<int32_t> Input::queuedTouchCount() { return State().touchCountQueued; }
+const std::string& Input::queuedText() { return State().textQueued; }
 
 void Input::BeginFrame() {
     InputState& state = State();

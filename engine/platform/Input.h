@@ -1,6 +1,8 @@
 #pragma once
 #include <cstdint>
+#include <optional>
 #include <string>
+#include <vector>
 
 #include "engine/math/Vector2.h"
 
@@ -28,6 +30,17 @@ public:
     static void FeedBackKey();
     static void FeedTouchCount(int32_t count);
     static void FeedText(const std::string& utf8);
+
+    // What was fed since the last BeginFrame, in order: the events the next frame will see, for
+    // the recorder of replays.
+    struct PointerEvent {
+        bool pressed;
+        Vector2 position;
+    };
+    static const std::vector<PointerEvent>& queuedPointerEvents();
+    static const std::vector<bool>& queuedBackKeyEvents();  // true: pressed
+    static std::optional<int32_t> queuedTouchCount();
+    static const std::string& queuedText();
 
     static void BeginFrame();
     // Forgets queued events and the current state.

@@ -1,9 +1,13 @@
 #include "engine/platform/inputscript/InputScriptParser.h"
 
+#include <climits>
 #include <cmath>
+#include <cstdint>
 #include <fstream>
 #include <optional>
 #include <sstream>
+
+#include <nlohmann/json.hpp>
 
 #include "engine/math/FloatText.h"
 
@@ -85,10 +89,87 @@ bool ReadHold(std::string_view rest, InputScriptCommand& out, std::string& error
     return Place(Trim(rest.substr(0, split)), out, error) && Seconds(rest.substr(split + 1), out.seconds, error);
 }
 
-bool ReadKey(std::string_view rest, InputScriptCommand&, std::string& error) {
+bool ReadKey(std::string_view rest, InputScriptCommand& out, std::string& error) {
     if (rest == "back") return true;
-    error = "unknown key \"" + std::string(rest) + "\" (known: back)";
+    // A recording keeps the key's two edges apart, as the window gave them.
+    if (rest == "back down" || rest == "back up") {
+        out.kind = Kind::BackKey;
+        out.down = rest == "back down";
+        return true;
+    }
+    error = "unknown key \"" + std::string(rest) + "\" (known: back, back down, back up)";
     return false;
+}
+
+bool WholeNumber(std::string_view word, int64_t& out) {
+    if (word.empty()) return false;
+    int64_t value = 0;
+    for (char c : word) {
+        if (c < '0' || c > '9' || value > (INT64_MAX - 9) / 10) return false;
+        value = value * 10 + (c - '0');
+    }
+    out = value;
+    return true;
+}
+
+bool ReadFrames(std::string_view rest, InputScriptCommand& out, std::string& error) {
+    const std::vector<std::string_view> words = Words(rest);
+    int64_t count = 0;
+    if (words.size() != 2 || !WholeNumber(words[0], count) || count < 1 || count > INT32_MAX ||
+        !Number(words[1], out.seconds) || out.seconds <= 0) {
+        error = "expected COUNT SECONDS (frames from 1, each of that many real seconds)";
+        return false;
+    }
+    out.count = static_cast<int32_t>(count);
+    return true;
+}
+
+bool ReadFinger(std::string_view rest, InputScriptCommand& out, std::string& error) {
+    const size_t split = rest.find_first_of(" \t");
+    const std::string_view edge = rest.substr(0, split);
+    if ((edge != "down" && edge != "up") || split == std::string_view::npos) {
+        error = "expected down X Y or up X Y";
+        return false;
+    }
+    out.down = edge == "down";
+    return Place(Trim(rest.substr(split)), out, error) && out.point.has_value();
+}
+
+bool ReadTouches(std::string_view rest, InputScriptCommand& out, std::string& error) {
+    int64_t count = 0;
+    if (!WholeNumber(rest, count) || count > 10) {
+        error = "expected a number of fingers from 0 to 10";
+        return false;
+    }
+    out.count = static_cast<int32_t>(count);
+    return true;
+}
+
+std::optional<std::string> Unquote(std::string_view rest) {
+    const nlohmann::json value = nlohmann::json::parse(rest, nullptr, false);
+    if (!value.is_string()) return std::nullopt;
+    return value.get<std::string>();
+}
+
+bool ReadText(std::string_view rest, InputScriptCommand& out, std::string& error) {
+    const std::optional<std::string> text = Unquote(rest);
+    if (!text) error = "expected the typed text as a quoted string";
+    out.typed = text.value_or("");
+    return text.has_value();
+}
+
+bool ReadSize(std::string_view rest, InputScriptCommand& out, std::string& error) {
+    const size_t x = rest.find('x');
+    int64_t width = 0;
+    int64_t height = 0;
+    if (x == std::string_view::npos || !WholeNumber(rest.substr(0, x), width) ||
+        !WholeNumber(rest.substr(x + 1), height) || width < 1 || height < 1 || width > 16384 || height > 16384) {
+        error = "expected WIDTHxHEIGHT in pixels";
+        return false;
+    }
+    out.count = static_cast<int32_t>(width);
+    out.height = static_cast<int32_t>(height);
+    return true;
 }
 
 bool ReadShot(std::string_view rest, InputScriptCommand& out, std::string& error) {
@@ -128,7 +209,88 @@ constexpr Directive kDirectives[] = {
     {"press", Kind::Press, Place},        {"move", Kind::Move, Place},        {"release", Kind::Release, NoArguments},
     {"key", Kind::Key, ReadKey},          {"shot", Kind::Shot, ReadShot},     {"expect", Kind::Expect, ReadExpect},
     {"quit", Kind::Quit, NoArguments},
+    {"frames", Kind::Frames, ReadFrames}, {"finger", Kind::Finger, ReadFinger}, {"touches", Kind::Touches, ReadTouches},
+    {"text", Kind::Text, ReadText},       {"size", Kind::Size, ReadSize},
 };
+
+// A recording's header lines: what the run started from.
+struct HeaderDirective {
+    std::string_view name;
+    bool (*read)(std::string_view rest, InputScriptHeader& out, std::string& error);
+};
+
+bool Something(std::string_view rest, std::string& out, std::string& error) {
+    out = std::string(rest);
+    if (out.empty()) error = "expected a value";
+    return !out.empty();
+}
+
+constexpr HeaderDirective kHeaderDirectives[] = {
+    {"build", [](std::string_view rest, InputScriptHeader& out, std::string& error) { return Something(rest, out.build, error); }},
+    {"cohort", [](std::string_view rest, InputScriptHeader& out, std::string& error) { return Something(rest, out.cohort, error); }},
+    {"scene", [](std::string_view rest, InputScriptHeader& out, std::string& error) { return Something(rest, out.scene, error); }},
+    {"outcome", [](std::string_view rest, InputScriptHeader& out, std::string& error) { return Something(rest, out.outcome, error); }},
+    {"seed",
+     [](std::string_view rest, InputScriptHeader& out, std::string& error) {
+         int64_t seed = 0;
+         if (!WholeNumber(rest, seed)) error = "expected a whole number";
+         out.seed = static_cast<uint64_t>(seed);
+         return error.empty();
+     }},
+    {"level",
+     [](std::string_view rest, InputScriptHeader& out, std::string& error) {
+         int64_t level = 0;
+         if (!WholeNumber(rest, level) || level < 1 || level > INT32_MAX) error = "expected a level number from 1";
+         out.level = static_cast<int32_t>(level);
+         return error.empty();
+     }},
+    {"ads",
+     [](std::string_view rest, InputScriptHeader& out, std::string& error) {
+         if (rest != "on" && rest != "off") error = "expected on or off";
+         out.adsOff = rest == "off";
+         return error.empty();
+     }},
+    {"dev",
+     [](std::string_view rest, InputScriptHeader& out, std::string& error) {
+         if (!rest.empty()) error = "expected nothing after it";
+         out.dev = true;
+         return error.empty();
+     }},
+    {"file",
+     [](std::string_view rest, InputScriptHeader& out, std::string& error) {
+         const size_t split = rest.find_first_of(" \t");
+         const std::string name(rest.substr(0, split));
+         const std::optional<std::string> text =
+             split == std::string_view::npos ? std::nullopt : Unquote(Trim(rest.substr(split)));
+         // A bare file name: a replay writes it into a folder of its own, never elsewhere.
+         if (!text || name.empty() || name.find('/') != std::string::npos || name.find('\\') != std::string::npos ||
+             name == "." || name == "..") {
+             error = "expected a file name (no folders) and its text as a quoted string";
+             return false;
+         }
+         out.files.emplace_back(name, *text);
+         return true;
+     }},
+};
+
+bool HandWrittenOnly(Kind kind) {
+    return kind == Kind::Wait || kind == Kind::Tap || kind == Kind::Hold || kind == Kind::Press ||
+           kind == Kind::Move || kind == Kind::Release || kind == Kind::Key;
+}
+
+// A recording is paced by its frames alone; a line that waits or counts on one edge per frame
+// would shift every event after it.
+void CheckPacing(ParsedInputScript& script) {
+    for (const InputScriptCommand& command : script.commands) script.recorded |= command.kind == Kind::Frames;
+    if (!script.recorded) return;
+    for (const InputScriptCommand& command : script.commands) {
+        if (!HandWrittenOnly(command.kind)) continue;
+        script.error = InputScriptMessage(script.source, command.line,
+                                          "\"" + command.text + "\": a recording is paced by its frames lines; "
+                                          "use finger and key back down/up in it");
+        return;
+    }
+}
 
 }  // namespace
 
@@ -151,6 +313,17 @@ ParsedInputScript ParseInputScript(std::string_view text, const std::string& sou
         const size_t split = line.find_first_of(" \t");
         const std::string_view name = line.substr(0, split);
         const std::string_view rest = split == std::string_view::npos ? std::string_view{} : Trim(line.substr(split));
+        const HeaderDirective* header = nullptr;
+        for (const HeaderDirective& h : kHeaderDirectives) {
+            if (h.name == name) header = &h;
+        }
+        if (header) {
+            std::string error;
+            if (!header->read(rest, script.header, error)) {
+                script.error = InputScriptMessage(source, number, std::string(name) + ": " + error);
+            }
+            continue;
+        }
         const Directive* directive = nullptr;
         for (const Directive& d : kDirectives) {
             if (d.name == name) directive = &d;
@@ -170,7 +343,12 @@ ParsedInputScript ParseInputScript(std::string_view text, const std::string& sou
         }
         script.commands.push_back(std::move(command));
     }
+    if (script.ok()) CheckPacing(script);
     return script;
+}
+
+std::string QuoteText(const std::string& text) {
+    return nlohmann::json(text).dump(-1, ' ', false, nlohmann::json::error_handler_t::replace);
 }
 
 ParsedInputScript LoadInputScript(const std::string& path) {

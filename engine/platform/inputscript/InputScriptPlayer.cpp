@@ -81,6 +81,14 @@ InputScriptPlayer::InputScriptPlayer(ParsedInputScript script, bool drawn) : scr
     }
 }
 
+float InputScriptPlayer::FrameSeconds(float offered) const {
+    if (!script_.recorded || !playing()) return offered;
+    for (size_t i = next_; i < script_.commands.size(); ++i) {
+        if (script_.commands[i].kind == Kind::Frames) return script_.commands[i].seconds;
+    }
+    return offered;
+}
+
 void InputScriptPlayer::BeforeFrame(World& world, float frameSeconds) {
     edgeThisFrame_ = false;
     while (playing() && next_ < script_.commands.size() && Step(world)) {
@@ -150,6 +158,29 @@ bool InputScriptPlayer::Step(World& world) {
             }
             return done(true);
         }
+        case Kind::Frames:
+            // phase_ counts the frames of the line already played; this frame is one more.
+            if (++phase_ < command.count) return false;
+            done(false);
+            return false;
+        case Kind::Finger:
+            // As the window fed it: no rule of one edge per frame, the frame is the recording's.
+            fingerDown_ = command.down;
+            fingerAt_ = ToEngine(*command.point);
+            Input::FeedPointer(command.down, fingerAt_);
+            return done(true);
+        case Kind::BackKey:
+            Input::FeedBackKey(command.down);
+            return done(true);
+        case Kind::Touches:
+            Input::FeedTouchCount(command.count);
+            return done(true);
+        case Kind::Text:
+            Input::FeedText(command.typed);
+            return done(true);
+        case Kind::Size:
+            Screen::SetResolution(command.count, command.height);
+            return done(true);
         case Kind::Quit:
             quit_ = true;
             state_ = State::Finished;
@@ -168,7 +199,7 @@ bool InputScriptPlayer::PointerEdge(bool pressed, Vector2 position) {
 }
 
 std::optional<Vector2> InputScriptPlayer::Resolve(World& world, const InputScriptCommand& command) {
-    if (command.point) return Vector2{command.point->x, static_cast<float>(Screen::height()) - command.point->y};
+    if (command.point) return ToEngine(*command.point);
     const GameObject* object = FindObjectByPath(world, command.path);
     if (!object) {
         Fail(command, "there is no object @" + command.path);
@@ -184,6 +215,10 @@ std::optional<Vector2> InputScriptPlayer::Resolve(World& world, const InputScrip
         return std::nullopt;
     }
     return rect->screenRect().center();
+}
+
+Vector2 InputScriptPlayer::ToEngine(Vector2 screenshotPixels) {
+    return {screenshotPixels.x, static_cast<float>(Screen::height()) - screenshotPixels.y};
 }
 
 bool InputScriptPlayer::Fail(const InputScriptCommand& command, const std::string& message) {

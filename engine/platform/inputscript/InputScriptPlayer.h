@@ -22,6 +22,8 @@ public:
     // `drawn`: the run draws frames, so `shot` can be honoured; headless scripts may not ask for one.
     InputScriptPlayer(ParsedInputScript script, bool drawn);
 
+    // The real time of the frame about to run: a recording's own, else what the loop offers.
+    float FrameSeconds(float offered) const;
     // Feeds what is due in the frame about to run; `frameSeconds` is that frame's real time.
     void BeforeFrame(World& world, float frameSeconds);
     // The PNG the script wants of the frame just drawn, once.
@@ -42,6 +44,8 @@ private:
     bool Fail(const InputScriptCommand& command, const std::string& message);
     // The screen point (engine pixels, from the bottom-left) the command means, or none after failing.
     std::optional<Vector2> Resolve(World& world, const InputScriptCommand& command);
+    // From pixels counted from the top-left, as in a screenshot, to the engine's from the bottom-left.
+    static Vector2 ToEngine(Vector2 screenshotPixels);
     const InputScriptCommand& current() const { return script_.commands[next_]; }
 
     ParsedInputScript script_;
@@ -49,7 +53,7 @@ private:
     std::string error_;
     bool quit_ = false;
     size_t next_ = 0;
-    int phase_ = 0;           // progress inside a command that spans frames (tap, hold)
+    int phase_ = 0;           // progress inside a command that spans frames (tap, hold, frames)
     double clock_ = 0;        // real seconds since the script started, at the start of this frame
     double resumeAt_ = 0;     // a wait ends then
     bool edgeThisFrame_ = false;

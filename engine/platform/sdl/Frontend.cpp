@@ -115,14 +115,17 @@ int Run(World& world, const WindowOptions& options, const std::function<bool()>&
             gui->BeginFrame();
             debug::DebugGui::HandleToggleInput(debugToggle, Input::touchCount(), Application::isDevelopmentBuild());
         }
-        const float delta = options.fixedDelta > 0 ? options.fixedDelta : static_cast<float>(realDelta);
         InputScriptPlayer* script = options.inputScript;
+        float delta = options.fixedDelta > 0 ? options.fixedDelta : static_cast<float>(realDelta);
+        if (script) delta = script->FrameSeconds(delta);
         if (script) script->BeforeFrame(world, delta);
         if (script && script->failed()) {
             renderer.Release();
             return 1;
         }
+        if (options.beforeTick) options.beforeTick(delta);
         world.Tick(delta);
+        if (options.afterTick) options.afterTick();
         if (gui) gui->EndFrame(world, renderer.stats(), showStats);
         if (const std::optional<std::string> shot = script ? script->TakeShot() : std::nullopt) {
             if (!gl::WriteScreenshot(Screen::width(), Screen::height(), *shot, error)) {

@@ -20,6 +20,9 @@ struct WindowOptions {
     // Touches and checks played before every frame; its shots are written once the frame is drawn.
     // Off-screen runs end with the script; a window stays open after it unless it ends with `quit`.
     InputScriptPlayer* inputScript = nullptr;
+    // Called around every World::Tick with the frame's real time (a recorder, a digest).
+    std::function<void(float frameSeconds)> beforeTick;
+    std::function<void()> afterTick;
 };
 
 // Opens the window and its GL context, installs the renderer in `world` and runs the frame loop:
