@@ -70,7 +70,15 @@ TEST(InputScriptParserTest, TheFirstBadLineIsToldWithItsNumber) {
         {"hold 5 6", "s.txt:1: hold: expected X Y SECONDS or @Path SECONDS"},
         {"hold 5 6 soon", "s.txt:1: hold: expected seconds (a number from 0), got \"soon\""},
         {"hold 5", "s.txt:1: hold: expected X Y SECONDS or @Path SECONDS"},
-        {"key home", "s.txt:1: key: unknown key \"home\" (known: back)"},
+        {"key home", "s.txt:1: key: unknown key \"home\" (known: back, back down, back up)"},
+        {"frames 0 0.1", "s.txt:1: frames: expected COUNT SECONDS (frames from 1, each of that many real seconds)"},
+        {"frames 2", "s.txt:1: frames: expected COUNT SECONDS (frames from 1, each of that many real seconds)"},
+        {"finger sideways 1 2", "s.txt:1: finger: expected down X Y or up X Y"},
+        {"size 540", "s.txt:1: size: expected WIDTHxHEIGHT in pixels"},
+        {"text hello", "s.txt:1: text: expected the typed text as a quoted string"},
+        {"seed many", "s.txt:1: seed: expected a whole number"},
+        {"file ../savedData.json \"{}\"", "s.txt:1: file: expected a file name (no folders) and its text as a quoted string"},
+        {"frames 1 0.1\nwait 1", "s.txt:2: \"wait 1\": a recording is paced by its frames lines; use finger and key back down/up in it"},
         {"shot shop.jpg", "s.txt:1: shot: expected a file name ending in .png, got \"shop.jpg\""},
         {"expect @UI/Shop open", "s.txt:1: expect: expected @Path active or @Path inactive"},
         {"expect UI/Shop active", "s.txt:1: expect: expected an object path starting with '@'"},
@@ -89,6 +97,57 @@ TEST(InputScriptParserTest, AnUnreadableFileIsAnErrorOfTheScript) {
     const ParsedInputScript script = LoadInputScript("/nonexistent/steps.txt");
     EXPECT_EQ(script.error, "/nonexistent/steps.txt: cannot read the input script");
     EXPECT_TRUE(script.commands.empty());
+}
+
+TEST(InputScriptParserTest, ARecordingsHeaderSaysWhatTheRunStartedFrom) {
+    const ParsedInputScript script = ParseInputScript(
+        "build gobbler 1.0.0-main-abc\n"
+        "seed 42\n"
+        "cohort NewEnviro_TreeEnding\n"
+        "scene Game\n"
+        "level 3\n"
+        "ads off\n"
+        "dev\n"
+        "file savedData.json \"{\\\"coins\\\": 5}\\n\"\n"
+        "size 540x960\n"
+        "frames 3 0.016666668\n"
+        "finger down 10 20.5\n"
+        "key back down\n"
+        "touches 2\n"
+        "text \"h\\u00e9\"\n"
+        "frames 1 0.02\n"
+        "outcome frames 4 level 3\n",
+        "run.txt");
+    ASSERT_TRUE(script.ok()) << script.error;
+    EXPECT_TRUE(script.recorded);
+    const InputScriptHeader& h = script.header;
+    EXPECT_EQ(h.build, "gobbler 1.0.0-main-abc");
+    EXPECT_EQ(h.seed, 42u);
+    EXPECT_EQ(h.cohort, "NewEnviro_TreeEnding");
+    EXPECT_EQ(h.scene, "Game");
+    EXPECT_EQ(h.level, 3);
+    EXPECT_TRUE(h.adsOff);
+    EXPECT_TRUE(h.dev);
+    ASSERT_EQ(h.files.size(), 1u);
+    EXPECT_EQ(h.files[0].first, "savedData.json");
+    EXPECT_EQ(h.files[0].second, "{\"coins\": 5}\n");
+    EXPECT_EQ(h.outcome, "frames 4 level 3");
+    const auto& c = script.commands;
+    ASSERT_EQ(c.size(), 7u);
+    EXPECT_EQ(c[0].kind, Kind::Size);
+    EXPECT_EQ(c[0].count, 540);
+    EXPECT_EQ(c[0].height, 960);
+    EXPECT_EQ(c[1].kind, Kind::Frames);
+    EXPECT_EQ(c[1].count, 3);
+    EXPECT_EQ(c[1].seconds, 0.016666668f);
+    EXPECT_EQ(c[2].kind, Kind::Finger);
+    EXPECT_TRUE(c[2].down);
+    EXPECT_EQ(*c[2].point, (Vector2{10, 20.5f}));
+    EXPECT_EQ(c[3].kind, Kind::BackKey);
+    EXPECT_TRUE(c[3].down);
+    EXPECT_EQ(c[4].count, 2);
+    EXPECT_EQ(c[5].typed, "h\xc3\xa9");
+    EXPECT_EQ(QuoteText("a \"b\"\n"), "\"a \\\"b\\\"\\n\"");
 }
 
 }  // namespace
