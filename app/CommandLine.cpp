@@ -5,6 +5,7 @@
 #include <type_traits>
 
 #include "engine/math/FloatText.h"
+#include "tools/balance/BalanceRunner.h"
 
 namespace app {
 namespace {
@@ -49,6 +50,10 @@ const char* Usage() {
            "  --record FILE         write what this run was fed to FILE, for --replay\n"
            "  --replay FILE         play a recorded run again, headless, and compare how it ends\n"
            "  --digest FILE         write one line of the world's state per frame to FILE\n"
+           "  --balance LEVELS      a human-like bot plays LEVELS (\"20\", \"1-20\", \"3,5-7\") for a report\n"
+           "  --runs N              plays of each level for --balance (default 50)\n"
+           "  --out DIR             where --balance writes report.html and levels.csv\n"
+           "  --jobs N              worker processes for --balance (default: one per core)\n"
            "  --validate-assets     load every asset and report every error\n";
 }
 
@@ -123,6 +128,22 @@ std::optional<CommandLine> ParseCommandLine(const std::vector<std::string>& args
             if (!value(cl.replay)) return std::nullopt;
         } else if (arg == "--digest") {
             if (!value(cl.digest)) return std::nullopt;
+        } else if (arg == "--balance") {
+            if (!value(text)) return std::nullopt;
+            cl.balance = balance::ParseLevels(text);
+            if (cl.balance.empty()) {
+                error = "--balance expects levels such as 20, 1-20 or 1,3,5-7, got \"" + text + "\"";
+                return std::nullopt;
+            }
+        } else if (arg == "--runs" || arg == "--jobs") {
+            if (!value(text)) return std::nullopt;
+            int32_t& count = arg == "--runs" ? cl.runs : cl.jobs;
+            if (!ParseNumber(text, count) || count < 1 || count > 100000) {
+                error = arg + " expects a whole number from 1, got \"" + text + "\"";
+                return std::nullopt;
+            }
+        } else if (arg == "--out") {
+            if (!value(cl.out)) return std::nullopt;
         } else if (arg == "--size") {
             if (!value(text)) return std::nullopt;
             if (!ParseSize(text, cl.width, cl.height)) {
@@ -133,6 +154,10 @@ std::optional<CommandLine> ParseCommandLine(const std::vector<std::string>& args
             error = "unknown option \"" + arg + "\"";
             return std::nullopt;
         }
+    }
+    if (!cl.balance.empty() && cl.out.empty()) {
+        error = "--balance needs --out DIR for its report";
+        return std::nullopt;
     }
     return cl;
 }

@@ -24,6 +24,10 @@ struct CommandLine {
     std::string record;       // keep the recording of this run in this file
     std::string replay;       // play this recording back
     std::string digest;       // write a line of the world's state per frame here
+    std::vector<int32_t> balance;  // --balance: the levels the balancing report plays
+    int32_t runs = 50;             // --runs: plays of each level
+    std::string out;               // --out: the report's folder
+    int32_t jobs = 0;              // --jobs: worker processes (0: one per core)
     int width = 540;
     int height = 960;
 };

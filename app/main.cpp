@@ -8,6 +8,7 @@
 
 #include "app/CommandLine.h"
 #include "app/ReplaySession.h"
+#include "tools/balance/BalanceRunner.h"
 #include "engine/assets/AssetDatabase.h"
 #include "engine/core/Log.h"
 #include "engine/core/World.h"
@@ -106,6 +107,15 @@ int main(int argc, char** argv) {
     }
     engine::AssetDatabase::Get().SetRoot(assets);
     if (cl.validateAssets) return ValidateAssets();
+    if (!cl.balance.empty()) {
+        balance::BalanceOptions options;
+        options.levels = cl.balance;
+        options.runs = cl.runs;
+        options.outDir = cl.out;
+        options.jobs = cl.jobs;
+        options.seed = cl.seed.value_or(1);
+        return balance::RunBalance(options);
+    }
     const std::unique_ptr<app::ReplaySession> session = app::ReplaySession::Prepare(cl, error);
     if (!session) {
         std::fprintf(stderr, "gobbler: %s\n", error.c_str());

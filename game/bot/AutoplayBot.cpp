@@ -9,7 +9,6 @@
 #include "engine/core/Log.h"
 #include "engine/core/Time.h"
 #include "engine/core/World.h"
-#include "engine/physics/Collider.h"
 #include "engine/platform/LaunchOptions.h"
 #include "engine/ui/RectTransform.h"
 #include "game/core/Zone.h"
@@ -28,12 +27,6 @@ std::string Fixed(float value) {
     char text[32];
     std::snprintf(text, sizeof text, "%.2f", value);
     return text;
-}
-
-// The catching half-size of a tongue collider across and up, as it stands.
-engine::Vector3 HalfSize(const engine::Collider* collider) {
-    if (!collider) return {};
-    return collider->WorldShape(collider->transform().lossyScale()).halfExtents;
 }
 
 }  // namespace
@@ -143,26 +136,7 @@ void AutoplayBot::PlayThrows(Eater& eater) {
 }
 
 TongueShape AutoplayBot::ShapeOf(const Eater& eater, const Tongue& tongue) const {
-    const TongueDef& def = core->coreDef->tongueDef;
-    const float frame = engine::Time::unscaledDeltaTime > 0 ? engine::Time::unscaledDeltaTime : 1.0f / 60.0f;
-    const engine::Transform& t = tongue.transform();
-    TongueShape shape;
-    shape.root = t.position();
-    shape.forward = t.forward();
-    shape.right = t.right();
-    shape.up = t.up();
-    engine::Vector3 half = HalfSize(tongue.collider.get());
-    if (eater.OnFire) half = engine::Vector3::Max(half, HalfSize(tongue.fireCollider.get()));
-    shape.halfWidth = half.x;
-    shape.halfHeight = half.y;
-    shape.reach = eater.rankDef.maxTongueLenght + (eater.OnFire ? def.fireModeAddLenght : 0.0f);
-    shape.outStep = def.rollOutSpeed * frame;
-    shape.inStep = def.rollInSpeed * frame;
-    shape.frameTime = frame;
-    shape.slowFrameTime = frame * def.timeScale;
-    shape.now = engine::Time::time;
-    shape.onFire = eater.OnFire;
-    return shape;
+    return TongueShape::Of(core->coreDef->tongueDef, eater, tongue);
 }
 
 void AutoplayBot::PlayShot(Eater& eater, Tongue& tongue) {
@@ -218,16 +192,7 @@ std::string AutoplayBot::NextZoneName() const {
 
 std::optional<ShotPlan> AutoplayBot::ChooseShot(const TongueShape& shape, float margin, bool stuck) {
     planner_.Prepare(shape, tracker_.Items(), margin, catchMargin);
-    const std::vector<ShotPlan>& plans = planner_.SafePlans();
-    // The safe shot that brings back the most, the shortest of those; when nothing seems to come
-    // into reach for a long while, the longest safe one, in case the reckoning is off.
-    const ShotPlan* best = nullptr;
-    for (const ShotPlan& plan : plans) {
-        if (plan.catches > 0 && (!best || plan.catches > best->catches)) best = &plan;
-    }
-    if (best) return *best;
-    if (stuck && !plans.empty()) return plans.back();
-    return std::nullopt;
+    return planner_.BestPlan(stuck);
 }
 
 bool AutoplayBot::PressFireButton() {

@@ -3,7 +3,45 @@
 #include <algorithm>
 #include <cmath>
 
+#include "engine/core/Time.h"
+#include "engine/core/Transform.h"
+#include "engine/physics/Collider.h"
+#include "game/creature/Eater.h"
+#include "game/creature/Tongue.h"
+
 namespace game {
+namespace {
+
+// The catching half-size of a tongue collider across and up, as it stands.
+engine::Vector3 HalfSize(const engine::Collider* collider) {
+    if (!collider) return {};
+    return collider->WorldShape(collider->transform().lossyScale()).halfExtents;
+}
+
+}  // namespace
+
+TongueShape TongueShape::Of(const TongueDef& def, const Eater& eater, const Tongue& tongue) {
+    const float frame = engine::Time::unscaledDeltaTime > 0 ? engine::Time::unscaledDeltaTime : 1.0f / 60.0f;
+    const engine::Transform& t = tongue.transform();
+    TongueShape shape;
+    shape.root = t.position();
+    shape.forward = t.forward();
+    shape.right = t.right();
+    shape.up = t.up();
+    engine::Vector3 half = HalfSize(tongue.collider.get());
+    if (eater.OnFire) half = engine::Vector3::Max(half, HalfSize(tongue.fireCollider.get()));
+    shape.halfWidth = half.x;
+    shape.halfHeight = half.y;
+    shape.reach = eater.rankDef.maxTongueLenght + (eater.OnFire ? def.fireModeAddLenght : 0.0f);
+    shape.outStep = def.rollOutSpeed * frame;
+    shape.inStep = def.rollInSpeed * frame;
+    shape.frameTime = frame;
+    shape.slowFrameTime = frame * def.timeScale;
+    shape.now = engine::Time::time;
+    shape.onFire = eater.OnFire;
+    return shape;
+}
+
 namespace {
 
 bool IsFood(const TrackedEatable& item) {
@@ -104,6 +142,17 @@ const std::vector<ShotPlan>& ShotPlanner::SafePlans() {
         plans_.push_back({frame, length, CountOf(caught_)});
     }
     return plans_;
+}
+
+std::optional<ShotPlan> ShotPlanner::BestPlan(bool stuck) {
+    const std::vector<ShotPlan>& plans = SafePlans();
+    const ShotPlan* best = nullptr;
+    for (const ShotPlan& plan : plans) {
+        if (plan.catches > 0 && (!best || plan.catches > best->catches)) best = &plan;
+    }
+    if (best) return *best;
+    if (stuck && !plans.empty()) return plans.back();
+    return std::nullopt;
 }
 
 }  // namespace game

@@ -1,11 +1,16 @@
 #pragma once
 #include <cstdint>
+#include <optional>
 #include <vector>
 
 #include "engine/math/Vector3.h"
 #include "game/bot/EatableTracker.h"
+#include "game/creature/TongueDef.h"
 
 namespace game {
+
+class Eater;
+class Tongue;
 
 // The tongue as a shot fired now would use it, in what a player can read off the game: where it
 // points, how wide it catches, how far and how fast it goes and how slow the world runs meanwhile.
@@ -23,6 +28,9 @@ struct TongueShape {
     float slowFrameTime = 0;  // game seconds of a frame while it rolls out
     float now = 0;            // game time of this frame
     bool onFire = false;      // bad items are no danger, and a tap goes to full reach
+
+    // The creature's tongue as it stands this frame.
+    static TongueShape Of(const TongueDef& def, const Eater& eater, const Tongue& tongue);
 };
 
 // A shot: the finger is lifted as the tongue makes its last step out.
@@ -45,6 +53,9 @@ public:
 
     // Every shot no deadly item touches, shortest first (on fire: the one full-reach tap).
     const std::vector<ShotPlan>& SafePlans();
+    // The safe shot that brings back the most, the shortest of those; when nothing seems to come
+    // into reach for a long while (`stuck`), the longest safe one, in case the reckoning is off.
+    std::optional<ShotPlan> BestPlan(bool stuck);
     // Whether a tongue of this length would be clear of every deadly item at that game time.
     bool Clear(float gameTime, float length) const;
 
