@@ -1,6 +1,7 @@
 #include <cstdio>
 #include <cstdlib>
 #include <filesystem>
+#include <functional>
 #include <memory>
 #include <string>
 #include <thread>
@@ -10,6 +11,7 @@
 #include "app/ReplaySession.h"
 #include "tools/balance/BalanceRunner.h"
 #include "engine/assets/AssetDatabase.h"
+#include "engine/assets/AssetReloader.h"
 #include "engine/core/Log.h"
 #include "engine/core/World.h"
 #include "engine/platform/Application.h"
@@ -61,15 +63,15 @@ int ScriptFailed(const engine::InputScriptPlayer& script) {
 }
 
 int RunHeadless(engine::World& world, const app::CommandLine& cl, engine::InputScriptPlayer* script,
-                app::ReplaySession& session) {
+                const std::function<void(float)>& beforeTick, const std::function<void()>& afterTick) {
     for (int64_t frame = 0; cl.frames < 0 || frame < cl.frames; ++frame) {
         const float dt = script ? script->FrameSeconds(cl.dt) : cl.dt;
         if (script) script->BeforeFrame(world, dt);
         if (script && script->failed()) return ScriptFailed(*script);
-        session.BeforeFrame(world, dt);
+        beforeTick(dt);
         world.Tick(dt);
         engine::StartupReport::FrameShown();
-        session.AfterFrame();
+        afterTick();
         if (engine::Application::quitRequested()) break;
         // The frame that played the last line has run; nothing else will touch the screen.
         if (script && !script->playing()) break;
@@ -161,12 +163,21 @@ int main(int argc, char** argv) {
         if (built) session->Started(world);
         return built;
     };
+    // --dev: assets edited on disk come back into the running game (not into a replay, which
+    // plays what was recorded).
+    std::unique_ptr<engine::AssetReloader> reloader;
+    if (cl.dev && cl.replay.empty()) reloader = std::make_unique<engine::AssetReloader>(engine::AssetDatabase::Get());
+    const auto beforeTick = [&](float frameSeconds) {
+        if (reloader) reloader->Poll();
+        session->BeforeFrame(world, frameSeconds);
+    };
+    const auto afterTick = [&] { session->AfterFrame(); };
 
     int status = 0;
     if (cl.headless) {
         LoadAssets(cl.scene);
         if (!buildScene()) return 1;
-        status = RunHeadless(world, cl, script, *session);
+        status = RunHeadless(world, cl, script, beforeTick, afterTick);
     } else {
 #ifdef GOBBLER_HAS_FRONTEND
         engine::frontend::WindowOptions options;
@@ -176,8 +187,8 @@ int main(int argc, char** argv) {
         options.screenshotPath = cl.screenshot;
         options.offscreen = offscreen;
         options.inputScript = script;
-        options.beforeTick = [&](float frameSeconds) { session->BeforeFrame(world, frameSeconds); };
-        options.afterTick = [&] { session->AfterFrame(); };
+        options.beforeTick = beforeTick;
+        options.afterTick = afterTick;
         if (!cl.screenshot.empty() && options.frames < 0 && !script) options.frames = 1;
         if (options.offscreen) options.fixedDelta = cl.dt;
 #ifdef __EMSCRIPTEN__

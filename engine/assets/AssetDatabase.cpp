@@ -1,9 +1,11 @@
 #include "engine/assets/AssetDatabase.h"
 
+#include <algorithm>
 #include <filesystem>
 #include <fstream>
 #include <set>
 #include <sstream>
+#include <typeinfo>
 
 #include <nlohmann/json.hpp>
 
@@ -254,10 +256,11 @@ void AssetDatabase::Clear() {
     rawTrees_.clear();
     templates_ = std::make_unique<World>(World::Kind::Templates);
     errors_.clear();
+    pendingReloads_.clear();
 }
 
 void AssetDatabase::ReportError(std::string line) {
-    Log::Error(line);
+    if (!quietErrors_) Log::Error(line);
     errors_.push_back(std::move(line));
 }
 
@@ -447,6 +450,71 @@ std::vector<std::string> AssetDatabase::ValidateAll() {
     std::sort(paths.begin(), paths.end());
     for (const std::string& path : paths) Load(path);
     return errors_;
+}
+
+std::unique_ptr<Asset> AssetDatabase::ReadFresh(std::string_view rawPath, std::string& error) {
+    const std::string path = NormalizePath(rawPath);
+    Entry fresh;
+    const size_t before = errors_.size();
+    quietErrors_ = true;
+    const bool read = LoadJson(path, root_ + "/" + path + ".json", fresh);
+    quietErrors_ = false;
+    if (read && errors_.size() == before && fresh.asset) return std::move(fresh.asset);
+    error = errors_.size() > before ? errors_[before] : DisplayName(path + ".json") + ": not a definition asset";
+    errors_.resize(before);
+    return nullptr;
+}
+
+bool AssetDatabase::Reload(std::string_view rawPath, std::string& error) {
+    const std::string path = NormalizePath(rawPath);
+    const auto it = entries_.find(path);
+    if (it == entries_.end() || !it->second.asset || it->second.failed) {
+        error = DisplayName(path + ".json") + ": not a loaded definition asset";
+        return false;
+    }
+    Asset& live = *it->second.asset;
+    const std::unique_ptr<Asset> fresh = ReadFresh(path, error);
+    if (!fresh) return false;
+    if (typeid(*fresh) != typeid(live)) {
+        error = DisplayName(path + ".json") + ": not of type " + live.TypeName();
+        return false;
+    }
+    live.CopyFieldsFrom(*fresh);
+    live.OnLoaded();
+    return true;
+}
+
+void AssetDatabase::QueueReload(std::string path) {
+    if (std::find(pendingReloads_.begin(), pendingReloads_.end(), path) == pendingReloads_.end()) {
+        pendingReloads_.push_back(std::move(path));
+    }
+}
+
+void AssetDatabase::ApplyPendingReloads() {
+    const std::vector<std::string> pending = std::move(pendingReloads_);
+    pendingReloads_.clear();
+    for (const std::string& path : pending) ReloadAndTell(path);
+}
+
+bool AssetDatabase::ReloadAndTell(std::string_view path) {
+    std::string error;
+    if (!Reload(path, error)) {
+        Log::Error(error + " (the version loaded before stays)");
+        return false;
+    }
+    Log::Info("Reloaded " + DisplayName(std::string(path) + ".json"));
+    return true;
+}
+
+std::vector<std::pair<std::string, Asset*>> AssetDatabase::LoadedDefinitions() const {
+    std::vector<std::pair<std::string, Asset*>> found;
+    for (const auto& [path, entry] : entries_) {
+        if (entry.asset && !entry.failed && fs::is_regular_file(root_ + "/" + path + ".json")) {
+            found.emplace_back(path, entry.asset.get());
+        }
+    }
+    std::sort(found.begin(), found.end());
+    return found;
 }
 
 }  // namespace engine

@@ -57,6 +57,23 @@ public:
 
     World& templates() { return *templates_; }
 
+    // Live reload (development mode). Reads the definition asset at `path` again: on success its
+    // values replace those of the asset in use, which stays the same object for everyone holding
+    // it; on failure the asset in use stays as it was and `error` says why, once, unlogged.
+    // False too for a path that is not a loaded definition asset.
+    bool Reload(std::string_view path, std::string& error);
+    // The definition asset at `path` read from its file as the file is now, into a new object the
+    // database does not keep; nothing and the first error (unlogged) when it does not load.
+    std::unique_ptr<Asset> ReadFresh(std::string_view path, std::string& error);
+    // Reloads wait here until the game reaches a point where new values are safe (a new level).
+    void QueueReload(std::string path);
+    // Reloads what waits, logging one line for each: "Reloaded X" or the error.
+    void ApplyPendingReloads();
+    // Reload and that line, for one asset now.
+    bool ReloadAndTell(std::string_view path);
+    // The loaded assets that were read from a JSON file of their own, by path.
+    std::vector<std::pair<std::string, Asset*>> LoadedDefinitions() const;
+
     // Internal: used by the loaders.
     void ReportError(std::string line);
     std::string DisplayName(std::string_view path) const;
@@ -81,6 +98,8 @@ private:
     std::unordered_map<std::string, Entry> entries_;
     std::unordered_map<std::string, nlohmann::json> rawTrees_;
     std::vector<std::string> errors_;
+    bool quietErrors_ = false;  // a reload tells its error once, itself
+    std::vector<std::string> pendingReloads_;
 };
 
 }  // namespace engine

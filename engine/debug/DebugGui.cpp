@@ -2,6 +2,8 @@
 
 #include <imgui.h>
 
+#include "engine/assets/AssetDatabase.h"
+#include "engine/assets/AssetFileWriter.h"
 #include "engine/core/World.h"
 #include "engine/debug/ImGuiFieldEditor.h"
 
@@ -44,6 +46,38 @@ void DebugGui::DrawInspector(World& world) {
     }
     ImGui::End();
     if (selected) DrawSelection();
+    DrawDefinitions();
+}
+
+void DebugGui::DrawDefinitions() {
+    ImGui::SetNextWindowPos(ImVec2(340, 10), ImGuiCond_FirstUseEver);
+    ImGui::SetNextWindowSize(ImVec2(340, 480), ImGuiCond_FirstUseEver);
+    if (ImGui::Begin("Definitions")) {
+        Asset* chosen = nullptr;
+        if (ImGui::BeginCombo("asset", selectedDefinition_.c_str())) {
+            for (const auto& [path, asset] : AssetDatabase::Get().LoadedDefinitions()) {
+                if (ImGui::Selectable(path.c_str(), path == selectedDefinition_)) {
+                    selectedDefinition_ = path;
+                    saveMessage_.clear();
+                }
+            }
+            ImGui::EndCombo();
+        }
+        for (const auto& [path, asset] : AssetDatabase::Get().LoadedDefinitions()) {
+            if (path == selectedDefinition_) chosen = asset;
+        }
+        if (chosen) {
+            if (ImGui::Button("Save to asset")) {
+                std::string error;
+                saveMessage_ = AssetFileWriter::Save(*chosen, error) ? "saved " + chosen->assetPath + ".json" : error;
+            }
+            if (!saveMessage_.empty()) ImGui::TextWrapped("%s", saveMessage_.c_str());
+            ImGui::Text("%s", chosen->TypeName());
+            ImGuiFieldEditor editor;
+            chosen->VisitFields(editor);
+        }
+    }
+    ImGui::End();
 }
 
 void DebugGui::DrawTree(GameObject& go) {

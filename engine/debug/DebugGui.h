@@ -32,10 +32,14 @@ private:
     static void DrawInspector(World& world);
     static void DrawTree(GameObject& go);
     static void DrawSelection();
+    // The loaded definition assets, one to edit, and its "Save to asset" button.
+    static void DrawDefinitions();
 
     static inline bool visible_ = false;
     static inline int lastTouchCount_ = 0;
     static inline int selectedId_ = 0;
+    static inline std::string selectedDefinition_;
+    static inline std::string saveMessage_;
     struct Panel {
         std::string title;
         std::function<void()> draw;

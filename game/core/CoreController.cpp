@@ -4,6 +4,7 @@
 #include <string>
 #include <vector>
 
+#include "engine/assets/AssetDatabase.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Log.h"
 #include "engine/core/Time.h"
@@ -123,6 +124,8 @@ float CoreController::CompletionRatio() const {
 
 void CoreController::EnterWarmup() {
     engine::Log::Info("Warm-up of level index " + std::to_string(LevelIdx), this);
+    // Definitions edited on disk in development mode take effect here, for a whole new level.
+    engine::AssetDatabase::Get().ApplyPendingReloads();
     engine::Time::timeScale = 1;
     Cleanup();
     ContinueCount = 0;
