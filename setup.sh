@@ -97,7 +97,7 @@ case "$mode" in
     mkdir -p build-asan
     cmake -S . -B build-asan -G Ninja -DCMAKE_BUILD_TYPE=Debug -DGOBBLER_SANITIZE=ON -DGOBBLER_BENCH=OFF \
       -DGOBBLER_FRONTEND=OFF > build-asan.configure.log 2>&1 || { cat build-asan.configure.log; exit 1; }
-    cmake --build build-asan -j "$jobs" --target engine_tests toolkit_tests game_tests
+    cmake --build build-asan -j "$jobs" --target engine_tests toolkit_tests game_tests tools_tests
     ASAN_OPTIONS=detect_leaks=1 ctest --test-dir build-asan --output-on-failure -j "$jobs" --timeout 600
     test_web
     ;;

@@ -17,6 +17,7 @@
 #include "engine/core/Log.h"
 #include "engine/core/World.h"
 #include "engine/platform/Application.h"
+#include "engine/platform/PlayerPrefs.h"
 #include "game/core/AppController.h"
 #include "game/meta/MetaDef.h"
 #include "tools/balance/BalanceReport.h"
@@ -230,8 +231,13 @@ int RunBalance(const BalanceOptions& options) {
         std::fprintf(stderr, "gobbler: cannot make %s: %s\n", options.outDir.c_str(), ec.message().c_str());
         return 1;
     }
+    const fs::path work = fs::path(options.outDir) / ".work";
     {
-        // Loaded once here, so that every worker starts with the game's assets read.
+        // Loaded once here, so that every worker starts with the game's assets read; in a data
+        // folder of its own, so that no player's record is touched.
+        fs::create_directories(work / "warm", ec);
+        engine::Application::SetPersistentDataPath((work / "warm").string());
+        engine::PlayerPrefs::Reload();
         engine::World warm;
         engine::Log::SetQuiet(true);
         db.LoadScene("scenes/Game", warm);
@@ -253,7 +259,7 @@ int RunBalance(const BalanceOptions& options) {
     const int32_t jobs = options.jobs > 0 ? options.jobs : static_cast<int32_t>(std::max(1u, std::thread::hardware_concurrency()));
     std::fprintf(stderr, "Balance: %zu levels, %d plays each, %d workers\n", options.levels.size(), options.runs, jobs);
     const auto started = std::chrono::steady_clock::now();
-    const std::vector<PlayResult> plays = RunPlays(setups, jobs, (fs::path(options.outDir) / ".work").string());
+    const std::vector<PlayResult> plays = RunPlays(setups, jobs, work.string());
     const double seconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - started).count();
 
     std::vector<LevelFigures> levels = Summarise(plays);
