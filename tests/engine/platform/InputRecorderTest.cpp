@@ -53,7 +53,11 @@ std::string ReadAll(const std::string& path) {
 
 class InputRecorderTest : public ::testing::Test {
 protected:
-    std::string path = (std::filesystem::temp_directory_path() / "gobbler-input-recorder-test.txt").string();
+    // One file per test: ctest runs the tests of this fixture side by side.
+    std::string path = (std::filesystem::temp_directory_path() /
+                        ("gobbler-input-recorder-" +
+                         std::string(::testing::UnitTest::GetInstance()->current_test_info()->name()) + ".txt"))
+                           .string();
     void TearDown() override { std::filesystem::remove(path); }
 
     static std::vector<std::string> Live(const std::vector<LiveFrame>& frames, InputRecorder* recorder) {
