@@ -72,27 +72,35 @@ void Eatable::SetActive() {
     if (collider) collider->SetEnabled(true);
 }
 
-void Eatable::Catch() {
+void Eatable::Catch(int32_t comboStep) {
     if (Body) Body->isKinematic = true;
     if (collider) collider->SetEnabled(false);
     Catched = true;
     OnCatched.Invoke();
+    // The colour it had when it was caught, before the caught look takes over.
+    const engine::Material* look = catchFxColor ? catchFxColor->sharedMaterial.get() : nullptr;
+    const engine::Color color = look ? look->color() : engine::Color::white();
     if (auto* aligned = GetComponent<AlignedEatableSpecial>()) aligned->SetCatched();
-    toolkit::FX::TryPlayInstance(catchFx.get(), &gameObject(), transform().parent());
+    toolkit::FX* burst = toolkit::FX::TryPlayInstance(catchFx.get(), &gameObject(), transform().parent());
+    if (burst && look) burst->SetStartColor(color);
+    if (burst && burst->SfxInstance()) {
+        burst->SfxInstance()->RisingPitchShiftingScale(toolkit::SFXInstance::majorScale, comboStep);
+    }
     if (animator) animator->SetTrigger("Catch");
 }
 
-void Eatable::Eat() {
+void Eatable::Eat(int32_t pitchSemitones) {
     Eaten = true;
     OnEaten.Invoke();
-    Destroy();
+    DestroyWithPitch(pitchSemitones);
 }
 
-void Eatable::Destroy() {
+void Eatable::DestroyWithPitch(int32_t pitchSemitones) {
     OnDestroy.Invoke();
     destroyed = true;
     // Under the item's parent, not the item: the effect outlives the item it shows going.
-    toolkit::FX::TryPlayInstance(destroyFx.get(), &gameObject(), transform().parent());
+    toolkit::FX* fx = toolkit::FX::TryPlayInstance(destroyFx.get(), &gameObject(), transform().parent());
+    if (fx && fx->SfxInstance() && pitchSemitones != 0) fx->SfxInstance()->RisingPitchShiftingSemiTone(pitchSemitones);
     // A second call tells the listeners again but must not remove the object twice.
     if (removalStarted_) return;
     removalStarted_ = true;

@@ -8,6 +8,7 @@
 #include "engine/math/Vector3.h"
 #include "engine/physics/Collider.h"
 #include "engine/physics/Rigidbody.h"
+#include "engine/render/Renderer.h"
 #include "engine/reflect/Reflect.h"
 #include "game/creature/EatableType.h"
 #include "toolkit/fx/FX.h"
@@ -23,13 +24,14 @@ class RailElem;
 // Created without physics; its zone wakes it (`SetActive`) once the tongue could reach it.
 class Eatable : public engine::Behaviour, public toolkit::PooledObjectListener {
     GOBBLER_OBJECT(Eatable, engine::Behaviour, collider, catchFx, destroyFx, animator, catchGroup, alignToRail,
-                   initVelocity, kinematic, destroyed)
+                   initVelocity, kinematic, destroyed, catchFxColor)
 public:
     static constexpr float kDestroyDelay = 0.1f;  // seconds of game time the item lingers once destroyed
 
     engine::Ref<engine::Collider> collider;  // off until the item is woken, off again once caught
     engine::Ref<toolkit::FX> catchFx;
     engine::Ref<toolkit::FX> destroyFx;      // eaten or not
+    engine::Ref<engine::Renderer> catchFxColor;  // optional; the catch burst takes its colour
     engine::Ref<engine::Animator> animator;  // optional; told "Catch"
     bool catchGroup = false;                 // catching it catches its chain of rail neighbours
     bool alignToRail = true;                 // a line rail leans it along its path
@@ -58,9 +60,11 @@ public:
 
     bool IsGood() const { return Type == EatableType::GOOD || Type == EatableType::CURRENCY; }
 
-    void Catch();
-    void Eat();
-    void Destroy();
+    // `comboStep`: how many items the shot caught before this one; its catch sound climbs the scale.
+    void Catch(int32_t comboStep = 0);
+    // `pitchSemitones` shifts the sound of its going.
+    void Eat(int32_t pitchSemitones = 0);
+    void Destroy() { DestroyWithPitch(0); }
     void DelayEat(float delay);
     engine::Routine DelayEatRoutine(float delay);
 
@@ -71,6 +75,7 @@ public:
     void OnRelease() override {}
 
 private:
+    void DestroyWithPitch(int32_t pitchSemitones);
     struct TemplateValues {
         bool kinematic = false;
         engine::Vector3 initVelocity;

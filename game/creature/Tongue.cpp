@@ -67,6 +67,13 @@ void Tongue::SetVisible(bool visible) {
 void Tongue::SetOnFire(bool onfire) {
     OnFire = onfire;
     transform().localScale.x = onfire ? fireWidth : 1.0f;
+    if (fireFx) {
+        if (onfire) {
+            fireFx->PlayParticles();
+        } else {
+            fireFx->StopParticles();
+        }
+    }
     if (!tongueObj) return;
     const float scale = onfire && weaponDef ? weaponDef->tongueObjectFireScale : 1.0f;
     tongueObj->transform().localScale = engine::Vector3(scale, scale, scale);
@@ -108,7 +115,13 @@ void Tongue::StopMove() {
     if (state && state->stopMove) state->stopMove();
 }
 
-void Tongue::Eat(Eatable& eatable) { eatable.Eat(); }
+void Tongue::Eat(Eatable& eatable) {
+    // The same pop over and over sounds like a machine: each eat of the shot takes the next pitch.
+    const auto eaten = std::count_if(catched.begin(), catched.end(), [](const auto& e) { return e && e->Eaten; });
+    const int32_t semitones =
+        eatPitchSemitones.empty() ? 0 : eatPitchSemitones[static_cast<size_t>(eaten) % eatPitchSemitones.size()];
+    eatable.Eat(semitones);
+}
 
 void Tongue::Update() { stateMachine.Update(); }
 
@@ -148,7 +161,7 @@ void Tongue::Catch(Eatable& eatable) {
 }
 
 void Tongue::CatchEatableElem(Eatable& eatable) {
-    eatable.Catch();
+    eatable.Catch(std::min(static_cast<int32_t>(catched.size()), comboPitchSteps));
     eatable.transform().SetParent(transform().parent(), true);
     catched.emplace_back(&eatable);
 }

@@ -20,6 +20,7 @@
 #include "game/target/WeaponDef.h"
 #include "toolkit/fsm/FiniteStateMachine.h"
 #include "toolkit/fsm/StateBase.h"
+#include "toolkit/fx/FX.h"
 
 namespace game {
 
@@ -33,7 +34,8 @@ class Eatable;
 // unit-long tongue along +z from the mouth); the two tips are kept unstretched.
 class Tongue : public engine::Behaviour {
     GOBBLER_OBJECT(Tongue, engine::Behaviour, collider, fireCollider, tongueTip, nearMissTip, renderers,
-                   catchVisualWidth, eatRadius, fireWidth, snapSpeedX, tongueObjectCont, nearMiss)
+                   catchVisualWidth, eatRadius, fireWidth, snapSpeedX, tongueObjectCont, nearMiss, fireFx,
+                   comboPitchSteps, eatPitchSemitones)
 public:
     // A tongue state: the machine's actions plus what a touch and a catch do in it.
     class TongueStateType : public toolkit::StateBase<TongueStateType> {
@@ -55,6 +57,9 @@ public:
     float snapSpeedX = 0;  // world units per second of game time
     engine::Ref<engine::Transform> tongueObjectCont;
     engine::Ref<NearMiss> nearMiss;
+    engine::Ref<toolkit::FX> fireFx;  // optional; flames along the tongue while in fire mode
+    int32_t comboPitchSteps = 7;      // each catch of a shot sounds a step higher, up to this many
+    std::vector<int32_t> eatPitchSemitones = {0};  // the eats of a shot walk through these pitches
 
     static inline bool DebugForceHidden = false;
 

@@ -50,10 +50,12 @@ void UICoreGame::Update() {
     if (score) score->SetTargetValue(core->Score);
     const int32_t fireMax = core->FireMaxScore();
     if (fireButtonGauge) fireButtonGauge->SetTargetValue(fireMax > 0 ? core->FireScore / static_cast<float>(fireMax) : 0, 0);
+    const bool onFire = core->CurrentEater && core->CurrentEater->OnFire;
     if (fireButtonAnim) {
         fireButtonAnim->SetBool("Ready", core->FireReady());
-        fireButtonAnim->SetBool("On", core->CurrentEater && core->CurrentEater->OnFire);
+        fireButtonAnim->SetBool("On", onFire);
     }
+    if (fireTintAnim) fireTintAnim->SetBool("On", onFire);
     UpdateFinalTargetCounters(*core);
 }
 
@@ -123,6 +125,7 @@ float UICoreGame::PoppingScoreSpeed(int32_t value) const {
 void UICoreGame::OnScore(int32_t points, engine::Transform* obj, bool special) {
     // Bonus scores have popups of their own.
     if (special) return;
+    if (scoreAnim) scoreAnim->SetTrigger("Pop");
     toolkit::UIIncrementableCounter* popup = PopPrefab(poppingScorePrefab.get(), points, obj, true);
     if (!popup) return;
     if (auto* anim = popup->GetComponent<engine::Animator>()) anim->speed = PoppingScoreSpeed(points);
@@ -150,7 +153,10 @@ void UICoreGame::PopLabelled(engine::RectTransform* prefab, int32_t points, int3
 
 void UICoreGame::OnPerfectZones(int32_t points, int32_t idx) { PopLabelled(poppingPerfectZone.get(), points, idx); }
 
-void UICoreGame::OnNearMiss(int32_t points, int32_t idx) { PopLabelled(poppingNearMiss.get(), points, idx); }
+void UICoreGame::OnNearMiss(int32_t points, int32_t idx) {
+    if (nearMissFlashAnim) nearMissFlashAnim->SetTrigger("Flash");
+    PopLabelled(poppingNearMiss.get(), points, idx);
+}
 
 void UICoreGame::OnPerfectFinish(int32_t points, int32_t idx) {
     // The tree ending celebrates the finish its own way.

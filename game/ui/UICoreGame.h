@@ -23,7 +23,7 @@ class UICoreGame : public UIMenu {
                    completionGauge, poppingScorePrefab, poppingScoreMinDelta, poppingScoreScoreDelta, poppingScoreMax,
                    poppingScoreSide, minScoreSpeed, maxScoreSpeed, maxScore, poppingNearMiss, poppingPerfectZone,
                    poppingPerfectFinish, fireModeButton, fireButtonAnim, fireButtonGauge, confirmQuitPopup,
-                   quitButton)
+                   quitButton, scoreAnim, fireTintAnim, nearMissFlashAnim)
 public:
     engine::Ref<engine::Transform> spawnCont;  // every popup lives under it until the next level
     engine::Ref<toolkit::UIIncrementableCounter> level;
@@ -48,6 +48,9 @@ public:
     engine::Ref<toolkit::UIIncrementableGauge> fireButtonGauge;
     engine::Ref<UIConfirmPopup> confirmQuitPopup;
     engine::Ref<engine::Button> quitButton;  // wired to Quit
+    engine::Ref<engine::Animator> scoreAnim;          // trigger "Pop" on every eat
+    engine::Ref<engine::Animator> fireTintAnim;       // bool "On": the screen's edges glow in fire mode
+    engine::Ref<engine::Animator> nearMissFlashAnim;  // trigger "Flash" on every near miss
 
     void OnSetup() override;
     void Show() override;

@@ -46,4 +46,11 @@ void FX::StopParticles() {
     }
 }
 
+void FX::SetStartColor(engine::Color color) {
+    if (particles) particles->main.startColor = color;
+    for (const auto& system : particlesArray) {
+        if (system) system->main.startColor = color;
+    }
+}
+
 }  // namespace toolkit

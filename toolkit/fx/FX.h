@@ -39,6 +39,9 @@ public:
 
     void PlayParticles();
     void StopParticles();
+    // Every particle system of the effect starts its particles in `color` (a catch bursts in the
+    // colour of what was caught); a pooled instance keeps it until it is tinted again.
+    void SetStartColor(engine::Color color);
 
 private:
     void PlayInternal();

@@ -1,15 +1,21 @@
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <string>
 #include <vector>
 
 #include "engine/core/Time.h"
 #include "engine/core/World.h"
+#include "engine/particles/ParticleSystem.h"
+#include "engine/render/Material.h"
+#include "engine/render/MeshRenderer.h"
 #include "game/ambiance/AmbianceSpecialAltArrayIndex.h"
 #include "game/core/CoreDef.h"
 #include "game/creature/AlignedEatableSpecial.h"
 #include "game/creature/Eatable.h"
 #include "tests/game/creature/EatableFactory.h"
+#include "tests/toolkit/fx/FxTestSupport.h"
+#include "toolkit/fx/FX.h"
 #include "toolkit/pooling/PoolsManager.h"
 
 using namespace engine;
@@ -153,6 +159,33 @@ TEST_F(EatableTest, EffectsPlayBesideTheItemAndOutliveIt) {
         EXPECT_EQ(child->position(), (Vector3{1, 0, 2}));
     }
     EXPECT_EQ(left, (std::vector<std::string>{"Pop", "Puff"}));
+}
+
+TEST_F(EatableTest, TheCatchBurstsInTheFoodsColourAndItsSoundClimbsWithTheCombo) {
+    World templates(World::Kind::Templates);
+    GameObject* popObject = templates.CreateGameObject("Pop");
+    auto* sparks = popObject->AddComponent<ParticleSystem>();
+    sparks->main.playOnAwake = false;
+    auto* pop = popObject->AddComponent<toolkit::FX>();
+    pop->particles.Reset(sparks);
+    const auto chirp = fxtest::MakeClip(1, "chirp");
+    pop->soundFx.clip = chirp.get();
+    Material strawberry;
+    strawberry.SetColor(Color(1, 0.2f, 0.3f, 1));
+    GameObject* zone = world.CreateGameObject("Zone");
+    Eatable* eatable = MakeEatable(world, &zone->transform());
+    auto* body = world.CreateGameObject("Body", &eatable->transform())->AddComponent<MeshRenderer>();
+    body->sharedMaterial = &strawberry;
+    eatable->catchFxColor.Reset(body);
+    eatable->catchFx.Reset(pop);
+
+    eatable->Catch(2);
+    auto* burst = zone->transform().children().back()->gameObject().GetComponent<toolkit::FX>();
+    ASSERT_NE(burst, nullptr);
+    EXPECT_EQ(burst->particles->main.startColor, Color(1, 0.2f, 0.3f, 1));
+    ASSERT_NE(burst->SfxInstance(), nullptr);
+    // The third catch of a shot: two steps up the major scale, 2 + 2 semitones.
+    EXPECT_FLOAT_EQ(burst->SfxInstance()->audioSource->pitch, std::pow(1.06f, 4.0f));
 }
 
 TEST_F(EatableTest, SetIndexKeepsOneIndexComponent) {

@@ -137,6 +137,7 @@ wait 0.5
 tap @UI/Hud/Currency/ShopButton
 expect @UI/CurrencyShop active
 tap @UI/CurrencyShop/Panel/Close
+wait 0.3
 expect @UI/CurrencyShop inactive
 expect @UI/MainMenu active
 )");
@@ -180,6 +181,7 @@ expect @UI/ConfirmPopup active
 hold 270 120 0.3
 tap 30 930
 tap @UI/ConfirmPopup/Panel/No
+wait 0.3
 expect @UI/ConfirmPopup inactive
 expect @UI/CoreGame active
 )");

@@ -106,7 +106,7 @@ protected:
         for (const Shown& shown : Screens()) {
             SCOPED_TRACE(shown.name);
             shown.open();
-            Frames(20);  // animations and the shop's carousel settle
+            Frames(60);  // transitions, animations and the shop's carousel settle
             check(*ui->Find(shown.screen));
             Reset();
         }

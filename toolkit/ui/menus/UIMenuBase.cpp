@@ -6,6 +6,7 @@ namespace toolkit {
 
 void UIMenuBase::Show() {
     gameObject().SetActive(true);
+    shown_ = true;
     if (toEnableOnShow) toEnableOnShow->SetActive(true);
     ResetTrigger("Hide");
     if (auto show = GetAnimParameter("Show")) animator->SetTrigger(*show);
@@ -17,10 +18,11 @@ void UIMenuBase::Hide() {
     onHide.Invoke(gameObject().name);
     if (menuController) menuController->PopPopup(this);
     ResetTrigger("Show");
-    if (auto hide = GetAnimParameter("Hide")) {
+    const auto hide = GetAnimParameter("Hide");
+    if (hide && shown_ && gameObject().activeInHierarchy()) {
         animator->SetTrigger(*hide);  // the animation switches the object off when it is done
     } else {
-        gameObject().SetActive(false);
+        DisableNow();
     }
 }
 
@@ -30,7 +32,10 @@ bool UIMenuBase::OnBack() {
     return true;
 }
 
-void UIMenuBase::DisableNow() { gameObject().SetActive(false); }
+void UIMenuBase::DisableNow() {
+    shown_ = false;
+    gameObject().SetActive(false);
+}
 
 void UIMenuBase::ResetTrigger(std::string_view id) {
     if (auto parameter = GetAnimParameter(id)) animator->ResetTrigger(*parameter);

@@ -17,7 +17,8 @@ class UIMenusController;
 
 // A screen or popup: shown and hidden by switching its object, or through "Show"/"Hide" triggers
 // when its animator has them. A hide animation ends with the clip event "DisableNow", which puts
-// the object away once the animation is over.
+// the object away once the animation is over. A menu that was not shown since it last went away
+// has nothing to animate out: hiding it switches it off at once (the start-up hide of every menu).
 class UIMenuBase : public engine::Behaviour, public engine::AnimationEventReceiver {
     GOBBLER_OBJECT(UIMenuBase, engine::Behaviour, animator, toEnableOnShow, hideOnBack)
 public:
@@ -45,6 +46,9 @@ public:
     void SetMenuController(UIMenusController* controller);
 
     void OnAnimationEvent(std::string_view function) override;
+
+private:
+    bool shown_ = false;  // Show was called and the menu has not gone away since
 };
 
 }  // namespace toolkit

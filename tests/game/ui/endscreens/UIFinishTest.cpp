@@ -90,6 +90,7 @@ TEST_F(UIFinishTest, ContinueWithoutARatingDueAppliesTheRankShowsTheAdAndLeaves)
     EXPECT_EQ(saved->SavedData().skinsData.front().totalXp, 50);
     EXPECT_EQ(provider->shown, (std::vector<std::string>{"interstitial"}));
     EXPECT_EQ(exits, 1);
+    Run(0.3f);  // the screen fades out
     EXPECT_FALSE(screen->gameObject().activeSelf());
     EXPECT_FALSE(rate->gameObject().activeSelf());
 }

@@ -26,6 +26,7 @@ protected:
         Wake(*screenObject);
         screen->Setup(app);
         app->Go();
+        screen->Show();  // as the screens' root does when a game starts
         Frame();
     }
 

@@ -153,6 +153,7 @@ TEST_F(UISkinsTest, TheBackKeyLeavesTheShopForTheMainMenuAsTheCloseButtonDoes) {
         } else {
             Tap(*shop->closeButton);
         }
+        Run(20);  // the shop fades out
         EXPECT_FALSE(shop->gameObject().activeSelf());
         EXPECT_FALSE(shop->cam->enabled());
         EXPECT_TRUE(mainMenu->gameObject().activeSelf());

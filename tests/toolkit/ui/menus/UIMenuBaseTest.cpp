@@ -80,11 +80,28 @@ TEST_F(UIMenuBaseTest, AnimatedHideLeavesTheMenuOnUntilTheAnimationSwitchesItOff
     EXPECT_FALSE(shop->gameObject().activeSelf());
 }
 
+TEST_F(UIMenuBaseTest, AnAnimatedMenuNeverShownHasNothingToAnimateOutAndGoesAtOnce) {
+    menutest::ShowHideAnimation animation(0.25f);
+    UIMenuBase* shop = AddMenu("Shop");
+    Animate(*shop, animation);
+    StartController();  // the start-up hide of every menu
+    EXPECT_FALSE(shop->gameObject().activeSelf());
+
+    shop->Show();
+    for (int i = 0; i < 30 && shop->gameObject().activeSelf(); ++i) world.Tick(0.02f);
+    shop->Hide();
+    for (int i = 0; i < 30 && shop->gameObject().activeSelf(); ++i) world.Tick(0.02f);
+    ASSERT_FALSE(shop->gameObject().activeSelf());
+    shop->Hide();  // gone already: switched off again at once, as before
+    EXPECT_FALSE(shop->gameObject().activeSelf());
+    EXPECT_FALSE(TriggerSet(*shop->animator, "Hide"));
+}
+
 TEST_F(UIMenuBaseTest, ShowAndHideEachCancelTheOtherTrigger) {
     menutest::ShowHideAnimation animation;
     UIMenuBase* shop = AddMenu("Shop");
     Animate(*shop, animation);
-    StartController();  // hides every menu: "Hide" is pending on the shop
+    StartController();  // hides every menu
 
     shop->Show();
     EXPECT_FALSE(TriggerSet(*shop->animator, "Hide"));
@@ -133,6 +150,7 @@ TEST_F(UIMenuBaseTest, AnimationParametersAreFoundByExactNameOnAnActiveAnimator)
     UIMenuBase* animated = AddMenu("Animated");
     Animate(*animated, animation);
     StartController();
+    animated->Show();  // open again after the start-up hide, its animator on an active object
 
     EXPECT_EQ(plain->GetAnimParameter("Show"), std::nullopt);
     EXPECT_EQ(animated->GetAnimParameter("Show"), std::optional<int>(engine::Animator::StringToHash("Show")));
