@@ -1,10 +1,18 @@
 #!/usr/bin/env python3
-"""Synthesises Gobbler's sound effects and music loop into assets/sounds/.
+"""Synthesises Gobbler's sound effects and music loops into assets/sounds/.
 
-Every sound is built from a few sine or triangle voices with pitch sweeps, short attack/decay
-envelopes and a pinch of filtered noise, written as 16-bit mono WAV at 22.05 kHz. The music loop is
-also rendered to WAV and, when `oggenc` is installed, encoded to Ogg Vorbis (the WAV is then
-dropped) so the repository stays small. Run from anywhere: python3 tools/make_sounds.py
+Every sound is built from a few sine, triangle or soft square voices with pitch sweeps, short
+attack/decay envelopes and a pinch of filtered noise, written as 16-bit mono WAV at 22.05 kHz. The
+triangle and square voices are summed from their harmonics below the Nyquist frequency, so high
+notes and sweeps do not fold back as whistles. Each effect is brought to the same loudness (the
+RMS of its loudest 50 ms) with its peak kept at -1 dBFS or below, and starts and ends on silence.
+The music loops (one per ambiance family) are also rendered to WAV and, when `oggenc` is installed,
+encoded to Ogg Vorbis (the WAV is then dropped) so the repository stays small.
+
+    python3 tools/make_sounds.py          # writes the set
+    python3 tools/make_sounds.py --check  # writes nothing: prints each sound's length, peak and
+                                          # loudness and fails on a peak above -1 dBFS, a click at
+                                          # either end or a loudness off the mark
 """
 import math
 import os
@@ -12,12 +20,23 @@ import random
 import shutil
 import struct
 import subprocess
+import sys
 import wave
 
 RATE = 22050
+NYQUIST = RATE / 2
 OUT_DIR = os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "assets", "sounds")
+PEAK_LIMIT_DB = -1.0
+EFFECT_LOUDNESS_DB = -10.0  # every effect, so none jumps out of the mix and none gets lost
+MUSIC_LOUDNESS_DB = -19.0   # the music sits under the effects
+LOUDNESS_TOLERANCE_DB = 1.0
+EDGE_LIMIT = 0.002          # the first and last samples: anything louder clicks
 
 rng = random.Random(7)  # the same bytes on every run, so regenerating does not churn the repository
+
+
+def db(x):
+    return 20 * math.log10(max(x, 1e-9))
 
 
 def silence(seconds):
@@ -35,13 +54,14 @@ def mix_into(dest, src, start=0.0, gain=1.0):
 
 
 def envelope(n, attack, decay_power=1.0, release=0.0):
-    """Fast attack, then a curved fall to zero at the end; `release` keeps a flat part first."""
+    """A raised-cosine attack (no corner to click on), then a curved fall to zero at the end;
+    `release` keeps a flat part first."""
     out = []
     a = max(1, int(attack * RATE))
     hold = int(release * RATE)
     for i in range(n):
         if i < a:
-            out.append(i / a)
+            out.append(0.5 - 0.5 * math.cos(math.pi * i / a))
         elif i < a + hold:
             out.append(1.0)
         else:
@@ -49,6 +69,18 @@ def envelope(n, attack, decay_power=1.0, release=0.0):
             x = (i - a - hold) / max(1, rest)
             out.append((1.0 - x) ** decay_power)
     return out
+
+
+# Harmonics of the voice shapes: (number, amplitude), summed only while below the Nyquist frequency.
+TRIANGLE = [(k, (-1) ** ((k - 1) // 2) * 8 / (math.pi * k) ** 2) for k in range(1, 16, 2)]
+SOFT_SQUARE = [(k, 4 / (math.pi * k) * 0.8 ** (k // 2)) for k in range(1, 16, 2)]  # rounder than a true square
+
+
+def voice(phase, freq, shape):
+    if shape == "sine":
+        return math.sin(phase)
+    harmonics = TRIANGLE if shape == "triangle" else SOFT_SQUARE
+    return sum(a * math.sin(k * phase) for k, a in harmonics if k * freq < NYQUIST * 0.9)
 
 
 def tone(seconds, f0, f1=None, shape="sine", attack=0.005, decay_power=2.0, vibrato=0.0, release=0.0):
@@ -63,13 +95,7 @@ def tone(seconds, f0, f1=None, shape="sine", attack=0.005, decay_power=2.0, vibr
         if vibrato:
             freq *= 1.0 + 0.01 * math.sin(2 * math.pi * vibrato * i / RATE)
         phase += 2 * math.pi * freq / RATE
-        if shape == "sine":
-            v = math.sin(phase)
-        elif shape == "triangle":
-            v = 2 / math.pi * math.asin(math.sin(phase))
-        else:  # soft square: rounder than a true square, still bright
-            v = math.tanh(3 * math.sin(phase))
-        out.append(v * env[i])
+        out.append(voice(phase, freq, shape) * env[i])
     return out
 
 
@@ -102,16 +128,57 @@ def note(semitones_from_a4):
     return 440.0 * 2 ** (semitones_from_a4 / 12)
 
 
-def write_wav(name, samples, peak=0.8):
-    top = max(1e-9, max(abs(s) for s in samples))
-    scale = peak / top
+def loudness(samples):
+    """The RMS of the loudest 50 ms: what the ear takes from a short effect."""
+    win = min(len(samples), int(0.05 * RATE))
+    acc = sum(s * s for s in samples[:win])
+    best = acc
+    for i in range(win, len(samples)):
+        acc += samples[i] * samples[i] - samples[i - win] * samples[i - win]
+        best = max(best, acc)
+    return math.sqrt(max(best, 0.0) / max(1, win))
+
+
+def finished(samples, target_db, loop=False):
+    """Without offset, at the target loudness unless the peak limit says quieter, and (unless it
+    loops) faded over its first and last milliseconds so it starts and stops on silence."""
+    mean = sum(samples) / len(samples)
+    out = [s - mean for s in samples]
+    if not loop:
+        fade_in, fade_out = int(0.001 * RATE), int(0.004 * RATE)
+        for i in range(fade_in):
+            out[i] *= i / fade_in
+        for i in range(fade_out):
+            out[-1 - i] *= i / fade_out
+    peak = max(abs(s) for s in out)
+    gain = min(10 ** (target_db / 20) / max(1e-9, loudness(out)), 10 ** (PEAK_LIMIT_DB / 20) / max(1e-9, peak))
+    return [s * gain for s in out]
+
+
+def pcm(samples):
+    return b"".join(struct.pack("<h", int(round(max(-1.0, min(1.0, s)) * 32767))) for s in samples)
+
+
+def write_wav(name, samples):
     path = os.path.join(OUT_DIR, name + ".wav")
     with wave.open(path, "wb") as w:
         w.setnchannels(1)
         w.setsampwidth(2)
         w.setframerate(RATE)
-        w.writeframes(b"".join(struct.pack("<h", int(max(-1, min(1, s * scale)) * 32767)) for s in samples))
+        w.writeframes(pcm(samples))
     return path
+
+
+def problems(samples, target_db, loop):
+    found = []
+    if db(max(abs(s) for s in samples)) > PEAK_LIMIT_DB + 0.01:
+        found.append("peak above %.0f dBFS" % PEAK_LIMIT_DB)
+    if not loop and max(abs(samples[0]), abs(samples[-1])) > EDGE_LIMIT:
+        found.append("click at an end")
+    # Sounds held back by their peak may be quieter than the mark, never louder.
+    if db(loudness(samples)) > target_db + LOUDNESS_TOLERANCE_DB or db(loudness(samples)) < target_db - 3:
+        found.append("loudness off the mark")
+    return found
 
 
 def effects():
@@ -141,29 +208,55 @@ def effects():
         # Losing: a sad slide down with a wobble.
         "lose": mix_into(tone(0.7, 400, 120, shape="triangle", decay_power=1.2, vibrato=7), noise(0.2, smooth=0.7),
                          gain=0.3),
+        # A counter running up: a tiny wooden tick (its player raises the pitch tick by tick).
+        "tick": mix_into(tone(0.035, 1700, 1400, attack=0.001, decay_power=3), noise(0.012, smooth=0.3), gain=0.25),
     }
 
 
-def music():
-    """Eight bars of a bouncy loop in C major at 120 bpm: bass, off-beat chords and a little tune."""
-    beat = 0.5
-    bars = [(0, [0, 4, 7]), (-3, [-3, 0, 4]), (-7, [-7, -3, 0]), (-5, [-5, -1, 2])] * 2  # C Am F G
-    melody = [7, 9, 7, 4, 5, 4, 2, 0, 4, 5, 7, 12, 11, 7, 9, 11,
-              12, 11, 9, 7, 9, 7, 5, 4, 2, 4, 5, 7, 5, 4, 2, -1]
+# The music loops, one per ambiance family: (name, key as semitones from C, beats per minute,
+# bars as (root, triad) in semitones from the key, the tune as one note per beat, its voices).
+C, AM, F, G, DM, BB, EM = ((0, [0, 4, 7]), (-3, [-3, 0, 4]), (-7, [-7, -3, 0]), (-5, [-5, -1, 2]), (2, [2, 5, 9]),
+                           (-2, [-2, 2, 5]), (4, [4, 7, 11]))
+LOOPS = [
+    # Meadow and Lagoon: bouncy and bright.
+    ("music_day", 0, 120, [C, AM, F, G] * 2,
+     [7, 9, 7, 4, 5, 4, 2, 0, 4, 5, 7, 12, 11, 7, 9, 11, 12, 11, 9, 7, 9, 7, 5, 4, 2, 4, 5, 7, 5, 4, 2, -1],
+     dict(chords="square", tune="triangle")),
+    # Sunset and Autumn: slower and warm, round voices.
+    ("music_warm", 5, 100, [C, AM, DM, G] * 2,
+     [4, 7, 9, 7, 4, 2, 0, 2, 5, 4, 2, 4, 7, 5, 4, 2, 4, 7, 12, 11, 9, 7, 5, 4, 2, 5, 4, 2, 0, 2, -1, 2],
+     dict(chords="sine", tune="triangle")),
+    # Candy: quick and chirpy.
+    ("music_candy", 7, 132, [C, G, AM, F] * 2,
+     [12, 11, 12, 7, 9, 7, 4, 7, 11, 9, 11, 7, 9, 5, 4, 5, 12, 14, 12, 7, 9, 12, 9, 4, 5, 7, 9, 7, 5, 4, 2, 7],
+     dict(chords="square", tune="square")),
+    # Night: slow and dreamy, in the minor.
+    ("music_night", -3, 84, [(3, [3, 7, 10]), (-1, [-1, 3, 7]), (6, [6, 10, 13]), (1, [1, 5, 8])] * 2,
+     [10, 7, 3, 7, 8, 7, 5, 3, 7, 5, 3, 5, 3, 1, -2, 1, 10, 12, 10, 7, 8, 10, 8, 5, 7, 5, 3, 1, 3, 1, -2, -5],
+     dict(chords="sine", tune="sine")),
+]
+
+
+
+
+def music(key, bpm, bars, melody, voices):
+    """Eight bars of a loop: a walking bass, off-beat chords with a soft hat, and a little tune."""
+    beat = 60.0 / bpm
     length = len(bars) * 4 * beat
     out = silence(length)
-    c4 = note(-9)
+    c4 = note(-9 + key)
     for bar, (root, triad) in enumerate(bars):
         start = bar * 4 * beat
         for b in range(4):
             bass_note = root - 12 if b % 2 == 0 else root - 5
             mix_into(out, tone(beat * 0.9, c4 * 2 ** (bass_note / 12), shape="triangle", decay_power=1.5),
                      start + b * beat, gain=0.5)
-            mix_into(out, chord(beat * 0.35, [c4 * 2 ** (n / 12) for n in triad], shape="square", decay_power=2),
+            mix_into(out, chord(beat * 0.35, [c4 * 2 ** (n / 12) for n in triad], shape=voices["chords"], decay_power=2),
                      start + b * beat + beat / 2, gain=0.12)
             mix_into(out, noise(0.05, smooth=0.1), start + b * beat + beat / 2, gain=0.05)
     for i, n in enumerate(melody):
-        mix_into(out, tone(beat * 0.95, note(n + 3), shape="triangle", decay_power=1.3, vibrato=5), i * beat, gain=0.35)
+        mix_into(out, tone(beat * 0.95, c4 * 2 ** ((n + 12) / 12), shape=voices["tune"], decay_power=1.3, vibrato=5),
+                 i * beat, gain=0.35)
     # A seamless loop: whatever rings past the end wraps back onto the start.
     end = int(length * RATE)
     for i in range(end, len(out)):
@@ -171,19 +264,43 @@ def music():
     return out[:end]
 
 
+def sound_set():
+    """(name, samples, target loudness, loops) of everything the game plays."""
+    sounds = [(name, finished(samples, EFFECT_LOUDNESS_DB), EFFECT_LOUDNESS_DB, False)
+              for name, samples in effects().items()]
+    for name, key, bpm, bars, melody, voices in LOOPS:
+        sounds.append((name, finished(music(key, bpm, bars, melody, voices), MUSIC_LOUDNESS_DB, loop=True),
+                       MUSIC_LOUDNESS_DB, True))
+    return sounds
+
+
+def check(sounds):
+    print("%-12s %7s %9s %9s  %s" % ("sound", "seconds", "peak dB", "loud dB", "problems"))
+    failed = False
+    for name, samples, target, loop in sounds:
+        found = problems(samples, target, loop)
+        failed = failed or bool(found)
+        print("%-12s %7.3f %9.2f %9.2f  %s" % (name, len(samples) / RATE, db(max(abs(s) for s in samples)),
+                                              db(loudness(samples)), ", ".join(found) or "-"))
+    return not failed
+
+
 def main():
+    sounds = sound_set()
+    ok = check(sounds)
+    if "--check" in sys.argv[1:]:
+        sys.exit(0 if ok else 1)
     os.makedirs(OUT_DIR, exist_ok=True)
-    for name, samples in effects().items():
-        print("wrote", write_wav(name, samples))
-    wav = write_wav("music_loop", music(), peak=0.6)
     oggenc = shutil.which("oggenc")
-    if oggenc:
-        ogg = wav[:-4] + ".ogg"
-        subprocess.run([oggenc, "--quiet", "-q", "1", "-o", ogg, wav], check=True)
-        os.remove(wav)
-        print("wrote", ogg)
-    else:
-        print("wrote", wav, "(oggenc not found: kept as WAV)")
+    for name, samples, _, loop in sounds:
+        wav = write_wav(name, samples)
+        if loop and oggenc:
+            ogg = wav[:-4] + ".ogg"
+            subprocess.run([oggenc, "--quiet", "-q", "1", "-o", ogg, wav], check=True)
+            os.remove(wav)
+            print("wrote", ogg)
+        else:
+            print("wrote", wav, "" if not loop else "(oggenc not found: kept as WAV)")
 
 
 if __name__ == "__main__":
