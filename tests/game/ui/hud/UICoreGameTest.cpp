@@ -114,6 +114,19 @@ TEST_F(UICoreGameTest, BonusPopupsShowTheirCountAndPointsWhereTheirTemplateSits)
     }
 }
 
+TEST_F(UICoreGameTest, AnEatPunchesTheScoreAndANearMissFlashesTheEdges) {
+    EXPECT_EQ(screen->scoreAnim->GetCurrentStateName(), "Idle");
+    EXPECT_EQ(screen->nearMissFlashAnim->GetCurrentStateName(), "Idle");
+    core->onScore.Invoke(5, nullptr, false);
+    core->onNearMissedScore.Invoke(30, 1);
+    Frame();
+    EXPECT_EQ(screen->scoreAnim->GetCurrentStateName(), "Punch");
+    EXPECT_EQ(screen->nearMissFlashAnim->GetCurrentStateName(), "Flash");
+    for (int i = 0; i < 30; ++i) Frame();
+    EXPECT_EQ(screen->scoreAnim->GetCurrentStateName(), "Idle");
+    EXPECT_EQ(screen->nearMissFlashAnim->GetCurrentStateName(), "Idle");
+}
+
 TEST_F(UICoreGameTest, APerfectFinishUnderTheTreeEndingShowsNoPopup) {
     features.features = {{game::Features::FEAT_TREE_ENDING, true, {}}};
     featuresController->ClearCache();
@@ -159,9 +172,11 @@ TEST_F(UICoreGameTest, EveryFrameFollowsScoreCompletionAndFire) {
     Frame();
     EXPECT_TRUE(screen->fireButtonAnim->GetBool("Ready"));
     EXPECT_FALSE(screen->fireButtonAnim->GetBool("On"));
+    EXPECT_FALSE(screen->fireTintAnim->GetBool("On"));
     eater->OnFire = true;
     Frame();
     EXPECT_TRUE(screen->fireButtonAnim->GetBool("On"));
+    EXPECT_TRUE(screen->fireTintAnim->GetBool("On")) << "the screen's edges glow in fire mode";
 }
 
 TEST_F(UICoreGameTest, TheFireButtonStartsFireModeOnceTheGaugeIsFull) {
