@@ -13,6 +13,7 @@
 
 #include "engine/core/Log.h"
 #include "engine/platform/Application.h"
+#include "engine/platform/AtomicFile.h"
 #include "engine/platform/LaunchOptions.h"
 #include "game/services/VersionUtils.h"
 #include "game/services/VorrelAdsController.h"
@@ -50,15 +51,6 @@ std::string Hash(const std::string& text) {
     char hex[17];
     std::snprintf(hex, sizeof hex, "%016llx", static_cast<unsigned long long>(hash));
     return hex;
-}
-
-std::string TimeStamp() {
-    const std::time_t now = std::time(nullptr);
-    std::tm local{};
-    localtime_r(&now, &local);
-    char text[32];
-    std::strftime(text, sizeof text, "%Y%m%d-%H%M%S", &local);
-    return text;
 }
 
 uint64_t SeedFromClock() {
@@ -160,7 +152,7 @@ std::unique_ptr<ReplaySession> ReplaySession::Prepare(CommandLine& cl, std::stri
         const fs::path data = cl.dataDir.empty() ? fs::path(engine::Application::persistentDataPath()) : fs::path(cl.dataDir);
         session->header_.files = SavedFiles(data);
         session->keep_ = !cl.record.empty();
-        session->recordPath_ = session->keep_ ? cl.record : (data / "replays" / ("run-" + TimeStamp() + ".txt")).string();
+        session->recordPath_ = session->keep_ ? cl.record : (data / "replays" / ("run-" + engine::LocalTimeStamp() + ".txt")).string();
     }
     toolkit::RandomStreams::SeedRun(cl.seed);
     if (!cl.digest.empty()) {

@@ -54,8 +54,9 @@ bool IsTemporaryName(const std::string& name) {
     return mark != std::string::npos && mark > 0 && name.size() == mark + kTemporaryMarkLength + kUniqueLength;
 }
 
-// "20241223-185312": when the file was set aside, readable in a folder listing.
-std::string TimeStamp() {
+}  // namespace
+
+std::string LocalTimeStamp() {
     const std::time_t now = std::time(nullptr);
     std::tm local{};
     localtime_r(&now, &local);
@@ -63,8 +64,6 @@ std::string TimeStamp() {
     std::strftime(text, sizeof text, "%Y%m%d-%H%M%S", &local);
     return text;
 }
-
-}  // namespace
 
 void SetAtomicWriteListener(std::function<void(const std::string& path)> listener) {
     WriteListener() = std::move(listener);
@@ -114,7 +113,7 @@ void RemoveLeftoverTemporaries(const std::string& folder) {
 }
 
 std::string CorruptCopyName(const std::string& path) {
-    const std::string stem = path + "." + TimeStamp();
+    const std::string stem = path + "." + LocalTimeStamp();
     std::string name = stem + ".corrupt";
     std::error_code error;
     for (int copy = 1; fs::exists(name, error); ++copy) name = stem + "-" + std::to_string(copy) + ".corrupt";

@@ -23,4 +23,7 @@ void RemoveLeftoverTemporaries(const std::string& folder);
 // or "<path>.<YYYYmmdd-HHMMSS>-N.corrupt" when that one is taken.
 std::string CorruptCopyName(const std::string& path);
 
+// "20241223-185312": the local time, readable and sorted in a folder listing.
+std::string LocalTimeStamp();
+
 }  // namespace engine

@@ -45,9 +45,9 @@ std::string Escape(const std::string& text) {
     return out;
 }
 
-std::string LineChart(const LineChartSpec& spec) {
+std::string LineChart(const LineChartOptions& chart) {
     double xMin = 1e300, xMax = -1e300, yMin = 1e300, yMax = -1e300;
-    for (const ChartSeries& s : spec.series) {
+    for (const ChartSeries& s : chart.series) {
         for (size_t i = 0; i < s.x.size(); ++i) {
             xMin = std::min(xMin, s.x[i]);
             xMax = std::max(xMax, s.x[i]);
@@ -56,25 +56,25 @@ std::string LineChart(const LineChartSpec& spec) {
         }
     }
     if (xMin > xMax) xMin = 0, xMax = 1, yMin = 0, yMax = 1;
-    if (spec.limit) yMax = std::max(yMax, *spec.limit * 1.1);
-    yMin = spec.yMin.value_or(std::min(0.0, yMin));
-    yMax = spec.yMax.value_or(yMax <= yMin ? yMin + 1 : yMax * 1.05);
+    if (chart.limit) yMax = std::max(yMax, *chart.limit * 1.1);
+    yMin = chart.yMin.value_or(std::min(0.0, yMin));
+    yMax = chart.yMax.value_or(yMax <= yMin ? yMin + 1 : yMax * 1.05);
     if (xMax == xMin) xMax = xMin + 1;
     const double plotW = kWidth - kLeft - kRight, plotH = kHeight - kTop - kBottom;
     auto X = [&](double x) { return kLeft + (x - xMin) / (xMax - xMin) * plotW; };
     auto Y = [&](double y) { return kTop + (1 - (y - yMin) / (yMax - yMin)) * plotH; };
-    const double scale = spec.percent ? 100 : 1;
+    const double scale = chart.percent ? 100 : 1;
 
     std::string svg = "<svg class=\"chart\" viewBox=\"0 0 " + Number(kWidth) + " " + Number(kHeight) +
                       "\" xmlns=\"http://www.w3.org/2000/svg\" role=\"img\">\n";
-    svg += "<text x=\"" + Number(kLeft) + "\" y=\"18\" class=\"title\">" + Escape(spec.title) + "</text>\n";
+    svg += "<text x=\"" + Number(kLeft) + "\" y=\"18\" class=\"title\">" + Escape(chart.title) + "</text>\n";
     // The axes, their ticks and a light grid.
     const double yStep = TickStep((yMax - yMin) * scale) / scale;
     for (double y = std::ceil(yMin / yStep) * yStep; y <= yMax + 1e-9; y += yStep) {
         svg += "<line x1=\"" + Number(kLeft) + "\" x2=\"" + Number(kWidth - kRight) + "\" y1=\"" + Number(Y(y)) +
                "\" y2=\"" + Number(Y(y)) + "\" class=\"grid\"/>\n";
         svg += "<text x=\"" + Number(kLeft - 6) + "\" y=\"" + Number(Y(y) + 4) + "\" class=\"tick\" text-anchor=\"end\">" +
-               Number(y * scale) + (spec.percent ? "%" : "") + "</text>\n";
+               Number(y * scale) + (chart.percent ? "%" : "") + "</text>\n";
     }
     const double xStep = std::max(1.0, TickStep(xMax - xMin));
     for (double x = std::ceil(xMin / xStep) * xStep; x <= xMax + 1e-9; x += xStep) {
@@ -86,20 +86,20 @@ std::string LineChart(const LineChartSpec& spec) {
     svg += "<line x1=\"" + Number(kLeft) + "\" x2=\"" + Number(kWidth - kRight) + "\" y1=\"" + Number(kTop + plotH) +
            "\" y2=\"" + Number(kTop + plotH) + "\" class=\"axis\"/>\n";
     svg += "<text x=\"" + Number(kLeft + plotW / 2) + "\" y=\"" + Number(kHeight - 6) +
-           "\" class=\"label\" text-anchor=\"middle\">" + Escape(spec.xLabel) + "</text>\n";
+           "\" class=\"label\" text-anchor=\"middle\">" + Escape(chart.xLabel) + "</text>\n";
     svg += "<text x=\"14\" y=\"" + Number(kTop + plotH / 2) + "\" class=\"label\" text-anchor=\"middle\" transform=\"rotate(-90 14 " +
-           Number(kTop + plotH / 2) + ")\">" + Escape(spec.yLabel) + "</text>\n";
-    if (spec.limit) {
-        svg += "<line x1=\"" + Number(kLeft) + "\" x2=\"" + Number(kWidth - kRight) + "\" y1=\"" + Number(Y(*spec.limit)) +
-               "\" y2=\"" + Number(Y(*spec.limit)) + "\" class=\"limit\"/>\n";
+           Number(kTop + plotH / 2) + ")\">" + Escape(chart.yLabel) + "</text>\n";
+    if (chart.limit) {
+        svg += "<line x1=\"" + Number(kLeft) + "\" x2=\"" + Number(kWidth - kRight) + "\" y1=\"" + Number(Y(*chart.limit)) +
+               "\" y2=\"" + Number(Y(*chart.limit)) + "\" class=\"limit\"/>\n";
     }
     double legendX = kWidth - kRight;
-    for (auto s = spec.series.rbegin(); s != spec.series.rend(); ++s) {
+    for (auto s = chart.series.rbegin(); s != chart.series.rend(); ++s) {
         legendX -= 12 + 7.0 * static_cast<double>(s->name.size());
         svg += "<text x=\"" + Number(legendX) + "\" y=\"18\" class=\"tick\" fill=\"" + s->colour + "\">&#9632; " +
                Escape(s->name) + "</text>\n";
     }
-    for (const ChartSeries& s : spec.series) {
+    for (const ChartSeries& s : chart.series) {
         std::string points;
         for (size_t i = 0; i < s.x.size(); ++i) {
             if (s.steps && i > 0) points += Number(X(s.x[i])) + "," + Number(Y(s.y[i - 1])) + " ";
@@ -113,7 +113,7 @@ std::string LineChart(const LineChartSpec& spec) {
             }
             if (!s.steps) {
                 svg += "<circle cx=\"" + Number(X(s.x[i])) + "\" cy=\"" + Number(Y(s.y[i])) + "\" r=\"3\" fill=\"" + s.colour +
-                       "\"><title>" + Number(s.x[i]) + ": " + Number(s.y[i] * scale) + (spec.percent ? "%" : "") +
+                       "\"><title>" + Number(s.x[i]) + ": " + Number(s.y[i] * scale) + (chart.percent ? "%" : "") +
                        "</title></circle>\n";
             }
         }

@@ -17,7 +17,7 @@ struct ChartSeries {
     bool steps = false;        // a staircase rather than a line
 };
 
-struct LineChartSpec {
+struct LineChartOptions {
     std::string title;
     std::string xLabel;
     std::string yLabel;
@@ -28,7 +28,7 @@ struct LineChartSpec {
     bool percent = false;         // y values are shares, shown as percentages
 };
 
-std::string LineChart(const LineChartSpec& spec);
+std::string LineChart(const LineChartOptions& chart);
 // Horizontal bars, largest first.
 std::string BarChart(const std::string& title, std::vector<std::pair<std::string, double>> bars, const std::string& colour);
 
