@@ -4,6 +4,7 @@
 
 #include "engine/core/Transform.h"
 #include "engine/platform/LaunchOptions.h"
+#include "engine/ui/Toggle.h"
 #include "game/bot/AutoplayMenus.h"
 #include "game/creature/Deadly.h"
 #include "game/creature/Eater.h"
@@ -13,6 +14,7 @@
 #include "game/scenario/GameScreensFixture.h"
 #include "game/ui/UIMainMenu.h"
 #include "game/ui/shop/UISkins.h"
+#include "toolkit/ui/debug/UIDebugToggle.h"
 
 namespace {
 
@@ -163,6 +165,33 @@ expect @UI/Debug/Panel/Password active
 tap @UI/Debug/Opener
 expect @UI/Debug/Panel inactive
 )");
+}
+
+TEST_F(ScreensScenarioTest, TheDebugPanelsForceFireSwitchStartsOffAndATapKeepsTheCreatureOnFire) {
+    auto* lock = Find<toolkit::UIDebugToggle>("UI/Debug");
+    auto* forceFire = Find<engine::Toggle>("UI/Debug/Panel/Actions/FireMode");
+    ASSERT_TRUE(lock && forceFire);
+    lock->passwordLocked = false;
+    Play(R"(
+wait 0.5
+hold @UI/Debug/Opener 2.5
+wait 0.2
+expect @UI/Debug/Panel/Actions active
+)");
+    EXPECT_FALSE(forceFire->isOn);
+    EXPECT_FALSE(forceFire->graphic->enabled());
+    EXPECT_FALSE(core->ForceFireModeReady);
+    Play(R"(
+tap @UI/Debug/Panel/Actions/FireMode
+tap @UI/Debug/Opener
+expect @UI/Debug/Panel inactive
+tap @UI/MainMenu/Play
+wait 1
+expect @UI/CoreGame active
+)");
+    EXPECT_TRUE(core->ForceFireModeReady);
+    ASSERT_TRUE(core->CurrentEater);
+    EXPECT_TRUE(core->CurrentEater->OnFire);
 }
 
 TEST_F(ScreensScenarioTest, ATapOnTheQuitPopupsBackdropDoesNotRollTheTongueAndCancelGoesOnPlaying) {
