@@ -94,7 +94,9 @@ TEST(MeshRecipeTest, SmoothingRoundsALatheOutlineAndKeepsItsSharpEdges) {
     // Between the given points the wall bulges past the straight line joining them.
     for (size_t ring = 4; ring < 14; ++ring) {
         const Vector3 p = recipe.positions[ring * 9];
-        if (p.y > 0.55f && p.y < 0.95f) EXPECT_GT(p.x, 0.6f - 0.6f * (p.y - 0.5f)) << "ring " << ring;
+        if (p.y > 0.55f && p.y < 0.95f) {
+            EXPECT_GT(p.x, 0.6f - 0.6f * (p.y - 0.5f)) << "ring " << ring;
+        }
     }
 }
 

@@ -97,7 +97,9 @@ TEST_F(ThrowedTest, WhatAThrowDoesToWhatItTouches) {
         Frames(30);  // 5 units: well past the obstacle
         EXPECT_EQ(!InPlay(*thrown), c.throwStopped);
         EXPECT_EQ(heard, c.deadly ? 1 : 0);
-        if (c.eatable) EXPECT_EQ(Smashed(piece), c.pieceDestroyed);
+        if (c.eatable) {
+            EXPECT_EQ(Smashed(piece), c.pieceDestroyed);
+        }
         if (c.deadly && c.onFire && c.eatable) {
             EXPECT_TRUE(thrown->OnFire);  // it flies on, still on fire
         }

@@ -194,7 +194,9 @@ TEST_P(ScreensLayoutTest, TheCoinCounterCoversNoWordsAndNoButtonOfTheScreenUnder
         const engine::Rect covered = ScreenRect(counter);
         if (Hidden(*counter.GetComponent<engine::Graphic>(), covered)) return;
         for (engine::TextGraphic* text : screen.GetComponentsInChildren<engine::TextGraphic>(false)) {
-            if (Shows(*text)) EXPECT_FALSE(Ink(*text).Overlaps(covered)) << PathOf(text);
+            if (Shows(*text)) {
+                EXPECT_FALSE(Ink(*text).Overlaps(covered)) << PathOf(text);
+            }
         }
         for (engine::Button* button : screen.GetComponentsInChildren<engine::Button>(false)) {
             EXPECT_FALSE(ScreenRect(*button).Overlaps(covered)) << PathOf(button);
