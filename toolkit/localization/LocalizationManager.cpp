@@ -1,7 +1,5 @@
 #include "toolkit/localization/LocalizationManager.h"
 
-#include <imgui.h>
-
 #include "engine/core/Log.h"
 #include "toolkit/localization/LocalizationUtils.h"
 
@@ -49,27 +47,6 @@ void LocalizationManager::TestLocale(LocaleDef* locale) {
 
 std::string LocalizationManager::Localize(const std::string& key) const {
     return LocalizationUtils::Localize(CurrentLocale(), key);
-}
-
-void LocalizationManager::DrawDebug() {
-    if (!localesList) return;
-    ImGui::PushID(this);
-    ImGui::BeginGroup();
-    ImGui::TextUnformatted("Lang :");
-    for (size_t i = 0; i < localesList->locales.size(); ++i) {
-        LocaleDef* locale = localesList->locales[i].get();
-        if (!locale) continue;
-        ImGui::SameLine();
-        ImGui::PushID(static_cast<int>(i));
-        const bool current = locale == CurrentLocale();
-        ImGui::PushStyleColor(ImGuiCol_Text, current ? ImVec4(0, 1, 0, 1) : ImVec4(1, 1, 1, 1));
-        const bool pressed = ImGui::Button(locale->languageCode.empty() ? "?" : locale->languageCode.c_str());
-        ImGui::PopStyleColor();
-        ImGui::PopID();
-        if (pressed) SetLanguage(locale->language);
-    }
-    ImGui::EndGroup();
-    ImGui::PopID();
 }
 
 }  // namespace toolkit

@@ -14,12 +14,11 @@ namespace toolkit {
 // Picks the locale for the device's language (the list's first one when none matches) and tells
 // the texts when it changes.
 class LocalizationManager : public UniqueInstance<LocalizationManager> {
-    GOBBLER_OBJECT(LocalizationManager, UniqueInstance<LocalizationManager>, localesList, autoSetLang, showDebug)
+    GOBBLER_OBJECT(LocalizationManager, UniqueInstance<LocalizationManager>, localesList, autoSetLang)
 public:
     engine::Ref<LocalesList> localesList;
     bool autoSetLang = false;  // choose from the device's language at creation
     engine::Event<> OnLangChanged;
-    bool showDebug = false;
 
     // None until a language is set.
     LocaleDef* CurrentLocale() const { return currentLocale_.get(); }
@@ -29,9 +28,6 @@ public:
     // Makes `locale` current as it is, without matching; for checking one locale's texts.
     void TestLocale(LocaleDef* locale);
     std::string Localize(const std::string& key) const;
-
-    // One row of the debug GUI: "Lang :" and a button per locale, the current one in green.
-    void DrawDebug();
 
 protected:
     void AwakeInstance() override;
