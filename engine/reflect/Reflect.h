@@ -11,9 +11,27 @@
 //         float refDuration = 1;
 //         ...
 //     };
-// The JSON field names are the member names.
-#define GOBBLER_VISIT_FIELD(field) v_(#field, field);
-#define GOBBLER_COPY_FIELD(field) field = source_.field;
+// The JSON field names are the member names. A field written `(member, key)` is stored under
+// `key` instead, for a member whose name the loader keeps for itself (a component's "type").
+#define GOBBLER_VISIT_FIELD(field) v_(GOBBLER_FIELD_KEY(field), GOBBLER_FIELD_MEMBER(field));
+#define GOBBLER_COPY_FIELD(field) GOBBLER_FIELD_MEMBER(field) = source_.GOBBLER_FIELD_MEMBER(field);
+
+// `name` gives the member `name` and the key "name"; `(member, key)` gives `member` and "key".
+#define GOBBLER_FIELD_MEMBER(field) GOBBLER_FIELD_CAT(GOBBLER_FIELD_MEMBER_, GOBBLER_FIELD_IS_PAIR(field))(field)
+#define GOBBLER_FIELD_KEY(field) GOBBLER_FIELD_CAT(GOBBLER_FIELD_KEY_, GOBBLER_FIELD_IS_PAIR(field))(field)
+#define GOBBLER_FIELD_MEMBER_0(field) field
+#define GOBBLER_FIELD_MEMBER_1(field) GOBBLER_FIELD_PAIR_MEMBER field
+#define GOBBLER_FIELD_KEY_0(field) #field
+#define GOBBLER_FIELD_KEY_1(field) GOBBLER_FIELD_PAIR_KEY field
+#define GOBBLER_FIELD_PAIR_MEMBER(member, key) member
+#define GOBBLER_FIELD_PAIR_KEY(member, key) #key
+// 1 when the field is written in parentheses: only then does the probe expand and add an argument.
+#define GOBBLER_FIELD_IS_PAIR(field) GOBBLER_FIELD_SECOND_OF(GOBBLER_FIELD_PROBE field, 0, ~)
+#define GOBBLER_FIELD_PROBE(...) ~, 1
+#define GOBBLER_FIELD_SECOND_OF(...) GOBBLER_FIELD_SECOND(__VA_ARGS__)
+#define GOBBLER_FIELD_SECOND(first, second, ...) second
+#define GOBBLER_FIELD_CAT(a, b) GOBBLER_FIELD_CAT_(a, b)
+#define GOBBLER_FIELD_CAT_(a, b) a##b
 
 #define GOBBLER_OBJECT(Type, Base, ...)                                                         \
 public:                                                                                         \

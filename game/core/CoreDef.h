@@ -3,24 +3,20 @@
 #include <vector>
 
 #include "engine/assets/Asset.h"
-#include "engine/core/GameObject.h"
 #include "engine/core/Ref.h"
 #include "engine/math/Vector3.h"
-#include "game/core/BgDef.h"
-#include "game/core/Level.h"
+#include "game/ambiance/BgDef.h"
 #include "game/core/Level.h"
 #include "game/core/LevelDef.h"
 #include "game/core/ZonePoolDef.h"
 #include "game/creature/Eatable.h"
-#include "game/creature/Eatable.h"
 #include "game/creature/EaterState.h"
 #include "game/creature/TongueDef.h"
+#include "game/target/Throwed.h"
 
 namespace game {
 
 // The game's tuning: the level table, the zone pools, the templates and every score value.
-// Templates not yet given their components are held as their objects (a reference to a template
-// resolves the same either way, so the data will not change).
 class CoreDef : public engine::Asset {
     GOBBLER_OBJECT(CoreDef, engine::Asset, eaterStates, levelPrefab, firstZonePool, lastZonesListPool,
                    treeLastZonesListPool, eatablePrefab, eatablePrefabNew, eatableBadPrefab, eatableFinalWallPrefab,
@@ -46,8 +42,8 @@ public:
     int32_t goodPerZones = 0;
     TongueDef tongueDef;  // tongue speeds, roll-out time scale and fire-mode extra reach
     float bulletTimeRation = 0.25f;  // time scale while the tongue rolls out
-    engine::Ref<engine::GameObject> throwedPrefab;     // without "NewEnviro"
-    engine::Ref<engine::GameObject> throwedPrefabNew;  // with "NewEnviro"
+    engine::Ref<Throwed> throwedPrefab;     // without "NewEnviro"
+    engine::Ref<Throwed> throwedPrefabNew;  // with "NewEnviro"
     engine::Vector3 throwDeltaPos;  // in the thrower's local directions
     float throwDuration = 0;        // seconds of one whole throwing run
     float throwingSpeed = 0;        // world units per second

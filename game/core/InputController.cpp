@@ -4,6 +4,7 @@
 #include "engine/platform/Input.h"
 #include "engine/platform/Screen.h"
 #include "engine/render/Camera.h"
+#include "toolkit/ui/UIUtils.h"
 
 namespace game {
 namespace {
@@ -11,6 +12,9 @@ namespace {
 constexpr float touchRayLength = 100;
 
 }  // namespace
+
+// A press on a button or a UI blocker belongs to the user interface, not to the game.
+bool InputController::IsInputBlocked(engine::Vector2 position) const { return toolkit::UIUtils::IsInputBlocked(position); }
 
 void InputController::Update() {
     using engine::Input;

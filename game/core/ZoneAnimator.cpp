@@ -1,2 +1,15 @@
-// The animator of a zone is named in zone templates: this unit makes its type known to the loader.
 #include "game/core/ZoneAnimator.h"
+
+namespace game {
+
+void ZoneAnimator::SetLater() { Trigger(laterTrigger); }
+void ZoneAnimator::SetNext() { Trigger(nextTrigger); }
+void ZoneAnimator::SetCleared() { Trigger(clearedTrigger); }
+void ZoneAnimator::SetCurrent() { Trigger(currentTrigger); }
+void ZoneAnimator::SetPast() { Trigger(pastTrigger); }
+
+void ZoneAnimator::Trigger(const std::string& trigger) {
+    if (anim) anim->SetTrigger(trigger);
+}
+
+}  // namespace game

@@ -21,16 +21,14 @@ public:
     std::string pastTrigger = "Past";
     std::string clearedTrigger = "Cleared";
 
-    void SetLater() override { Trigger(laterTrigger); }
-    void SetNext() override { Trigger(nextTrigger); }
-    void SetCleared() override { Trigger(clearedTrigger); }
-    void SetCurrent() override { Trigger(currentTrigger); }
-    void SetPast() override { Trigger(pastTrigger); }
+    void SetLater() override;
+    void SetNext() override;
+    void SetCleared() override;
+    void SetCurrent() override;
+    void SetPast() override;
 
 private:
-    void Trigger(const std::string& trigger) {
-        if (anim) anim->SetTrigger(trigger);
-    }
+    void Trigger(const std::string& trigger);
 };
 
 }  // namespace game

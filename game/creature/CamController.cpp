@@ -6,6 +6,7 @@
 #include "engine/core/Log.h"
 #include "engine/core/Time.h"
 #include "engine/math/Mathf.h"
+#include "game/core/AnimatorNames.h"
 #include "game/creature/FeatureActive.h"
 #include "game/services/Features.h"
 
@@ -31,24 +32,24 @@ void CamController::LateUpdate() {
 }
 
 void CamController::Reset() {
-    if (anim) anim->SetTrigger("Reset");
+    if (anim) anim->SetTrigger(Anim::CamReset);
     victory = false;
-    SetBool("Victory", false);
+    SetBool(Anim::Victory, false);
     treeEnding = FeatureActive(Features::FEAT_TREE_ENDING);
-    SetBool("TreeEnding", treeEnding);
-    SetBool("Throwing", false);
-    SetBool("ThrowEnd", false);
+    SetBool(Anim::TreeEnding, treeEnding);
+    SetBool(Anim::Throwing, false);
+    SetBool(Anim::ThrowEnd, false);
     ApplyLayerCullDistances();
 }
 
 void CamController::Victory() {
-    SetBool("Victory", true);
+    SetBool(Anim::Victory, true);
     victory = true;
 }
 
-void CamController::Throwing() { SetBool("Throwing", true); }
+void CamController::Throwing() { SetBool(Anim::Throwing, true); }
 
-void CamController::ThrowEnd() { SetBool("ThrowEnd", true); }
+void CamController::ThrowEnd() { SetBool(Anim::ThrowEnd, true); }
 
 void CamController::SetBool(const char* name, bool value) {
     if (anim) anim->SetBool(name, value);

@@ -4,6 +4,7 @@
 #include "engine/core/Transform.h"
 #include "engine/core/World.h"
 #include "game/ambiance/AmbianceSpecialAltArrayIndex.h"
+#include "game/core/AnimatorNames.h"
 #include "game/core/CoreDef.h"
 #include "game/creature/AlignedEatableSpecial.h"
 #include "game/creature/EatableGroup.h"
@@ -86,7 +87,7 @@ void Eatable::Catch(int32_t comboStep) {
     if (burst && burst->SfxInstance()) {
         burst->SfxInstance()->RisingPitchShiftingScale(toolkit::SFXInstance::majorScale, comboStep);
     }
-    if (animator) animator->SetTrigger("Catch");
+    if (animator) animator->SetTrigger(Anim::Catch);
 }
 
 void Eatable::Eat(int32_t pitchSemitones) {

@@ -6,6 +6,7 @@
 #include "engine/core/Time.h"
 #include "engine/core/World.h"
 #include "engine/math/Mathf.h"
+#include "game/core/AnimatorNames.h"
 #include "game/core/AppController.h"
 #include "game/core/CoreDef.h"
 #include "game/core/Zone.h"
@@ -49,7 +50,7 @@ void Eater::CreateFireModeFx() {
 }
 
 void Eater::Score(int32_t score) {
-    SetTrigger("Eat");
+    SetTrigger(Anim::Eat);
     currentScore += score;
     const int32_t stateCount = coreDef ? static_cast<int32_t>(coreDef->eaterStates.size()) : 0;
     // One step at most per call; in the last state the score simply keeps adding up.
@@ -170,7 +171,7 @@ void Eater::Test() {
 void Eater::PlayFx(toolkit::FX* fx) { toolkit::FX::TryPlayInstance(fx, &gameObject(), transform().parent()); }
 
 void Eater::SetTongueOut(bool out) {
-    if (anim) anim->SetBool("TongueOut", out);
+    if (anim) anim->SetBool(Anim::TongueOut, out);
 }
 
 void Eater::SetTrigger(const char* name) {

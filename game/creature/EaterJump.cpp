@@ -1,5 +1,6 @@
 #include "engine/core/Time.h"
 #include "engine/math/Mathf.h"
+#include "game/core/AnimatorNames.h"
 #include "game/core/Zone.h"
 #include "game/creature/Eater.h"
 #include "game/creature/FeatureActive.h"
@@ -35,8 +36,8 @@ engine::Routine Eater::JumpToRoutine(engine::Ref<Zone> zone) {
     if (currentZone) currentZone->SetPast();
     if (zone && zone->jumpInDelay > 0) co_await engine::Seconds(zone->jumpInDelay);
     if (!zone) co_return;
-    SetTrigger("Jump");
-    if (anim) anim->ResetTrigger("Eat");
+    SetTrigger(Anim::Jump);
+    if (anim) anim->ResetTrigger(Anim::Eat);
 
     engine::Transform& t = transform();
     const engine::Vector3 initPos = t.position();

@@ -1,7 +1,7 @@
 #include <algorithm>
 
-#include "engine/core/Log.h"
 #include "engine/core/Time.h"
+#include "game/core/AnimatorNames.h"
 #include "game/core/CoreDef.h"
 #include "game/creature/Eater.h"
 #include "game/creature/FeatureActive.h"
@@ -49,21 +49,17 @@ void Eater::UpdateThrowing() {
 }
 
 void Eater::Throw() {
-    SetTrigger("Eat");
+    SetTrigger(Anim::Eat);
     const int32_t stateBefore = CurrentStateIndex;
     if (coreDef) {
         const bool newEnviro = FeatureActive(Features::FEAT_NEW_ENVIRO);
         const auto& prefab = newEnviro ? coreDef->throwedPrefabNew : coreDef->throwedPrefab;
-        auto* clone = toolkit::PoolsManager::InstantiatePrefab(prefab, transform().parent());
-        Throwed* throwed = clone ? clone->template GetComponent<Throwed>() : nullptr;
-        if (throwed) {
+        if (Throwed* throwed = toolkit::PoolsManager::InstantiatePrefab(prefab, transform().parent())) {
             throwed->gameObject().SetActive(true);
             throwed->Setup(*coreDef, transform(), OnFire);
             throwed->OnHitObstacle.AddListener(this, [this] {
                 if (OnFire) SetOnFire(false);
             });
-        } else if (clone) {
-            engine::Log::Error("The throw template carries no Throwed", coreDef.get());
         }
     }
     RemainingToThrow -= 1;

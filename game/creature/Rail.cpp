@@ -6,15 +6,6 @@
 
 namespace game {
 
-void Rail::CopyFieldsFrom(const engine::Object& other) {
-    EatableGroup::CopyFieldsFrom(other);
-    const auto& source = static_cast<const Rail&>(other);
-    type = source.type;
-    refDuration = source.refDuration;
-    spawnDef = source.spawnDef;
-    ambianceIndex = source.ambianceIndex;
-}
-
 void Rail::AddObject(Eatable& eatable, int32_t index) {
     auto* elem = eatable.GetComponent<RailElem>();
     if (!elem) elem = eatable.gameObject().AddComponent<RailElem>();

@@ -10,21 +10,9 @@ namespace game {
 
 // Carries eatables along a path. Its eatables are its children; each holds a slot (`RailElem`).
 class Rail : public EatableGroup {
+    // "type" already names the component in a template, so the eatable type is stored as "railType".
+    GOBBLER_OBJECT(Rail, EatableGroup, (type, railType), refDuration, spawnDef, ambianceIndex)
 public:
-    using Super = EatableGroup;
-    // Fields listed by hand: "type" already names the component in a template, so the eatable type
-    // is stored as "railType".
-    template <class V>
-    void Visit(V& v) {
-        EatableGroup::Visit(v);
-        v("railType", type);
-        v("refDuration", refDuration);
-        v("spawnDef", spawnDef);
-        v("ambianceIndex", ambianceIndex);
-    }
-    void VisitFields(engine::FieldVisitor& v) override { Visit(v); }
-    void CopyFieldsFrom(const engine::Object& other) override;
-
     EatableType type = EatableType::GOOD;  // what construction puts on a good rail
     float refDuration = 0;                 // seconds of one reference lap; 0 = none
     CircularRailDef spawnDef;              // slots, speed factor and mirroring of a good rail

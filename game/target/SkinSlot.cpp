@@ -2,13 +2,14 @@
 
 #include <vector>
 
+#include "game/core/AnimatorNames.h"
 #include "game/target/WeaponDef.h"
 #include "toolkit/pooling/PoolsManager.h"
 
 namespace game {
 
 void SkinSlot::SetSelected(bool selected) {
-    if (anim) anim->SetBool("Selected", selected);
+    if (anim) anim->SetBool(Anim::Selected, selected);
 }
 
 void SkinSlot::SetWeapon(const WeaponDef* w) {

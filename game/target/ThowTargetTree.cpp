@@ -7,6 +7,7 @@
 #include "engine/core/Transform.h"
 #include "engine/core/World.h"
 #include "engine/math/Quaternion.h"
+#include "game/core/AnimatorNames.h"
 #include "toolkit/random/RandomExtensions.h"
 
 namespace game {
@@ -76,7 +77,7 @@ void ThowTargetTree::SpawnMax() {
 }
 
 void ThowTargetTree::SpawnElem() {
-    if (camAnim) camAnim->Trigger("Shake");
+    if (camAnim) camAnim->Trigger(Anim::Shake);
     if (branchRoots.empty()) return;
     const int32_t index = toolkit::RandomExtensions::ListIndex(rand, branchRoots);
     const engine::Ref<TreeBranchRoot> root = branchRoots[static_cast<size_t>(index)];

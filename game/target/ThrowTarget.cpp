@@ -1,6 +1,7 @@
 #include "game/target/ThrowTarget.h"
 
 #include "engine/core/GameObject.h"
+#include "game/core/AnimatorNames.h"
 #include "game/target/Throwed.h"
 #include "toolkit/haptics/VibrationManager.h"
 #include "toolkit/pooling/PoolsManager.h"
@@ -16,7 +17,7 @@ void ThrowTarget::OnHit() {
 }
 
 void ThrowTarget::StartEnd() {
-    if (anim) anim->SetTrigger("End");
+    if (anim) anim->SetTrigger(Anim::TargetEnd);
 }
 
 void ThrowTarget::Ended() {

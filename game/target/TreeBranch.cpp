@@ -3,6 +3,7 @@
 #include "engine/core/Time.h"
 #include "engine/core/Transform.h"
 #include "engine/math/Mathf.h"
+#include "game/core/AnimatorNames.h"
 
 namespace game {
 
@@ -12,7 +13,7 @@ void TreeBranch::Grow() {
 }
 
 void TreeBranch::Open() {
-    if (anim) anim->SetTrigger("Open");
+    if (anim) anim->SetTrigger(Anim::BranchOpen);
 }
 
 engine::Routine TreeBranch::GrowRoutine() {

@@ -7,6 +7,7 @@
 #include "engine/core/Log.h"
 #include "engine/math/Saturating.h"
 #include "engine/math/Mathf.h"
+#include "game/core/AnimatorNames.h"
 #include "game/core/CoreController.h"
 #include "game/creature/FeatureActive.h"
 #include "game/services/Features.h"
@@ -52,10 +53,10 @@ void UICoreGame::Update() {
     if (fireButtonGauge) fireButtonGauge->SetTargetValue(fireMax > 0 ? core->FireScore / static_cast<float>(fireMax) : 0, 0);
     const bool onFire = core->CurrentEater && core->CurrentEater->OnFire;
     if (fireButtonAnim) {
-        fireButtonAnim->SetBool("Ready", core->FireReady());
-        fireButtonAnim->SetBool("On", onFire);
+        fireButtonAnim->SetBool(Anim::FireReady, core->FireReady());
+        fireButtonAnim->SetBool(Anim::ButtonOn, onFire);
     }
-    if (fireTintAnim) fireTintAnim->SetBool("On", onFire);
+    if (fireTintAnim) fireTintAnim->SetBool(Anim::ButtonOn, onFire);
     UpdateFinalTargetCounters(*core);
 }
 
@@ -71,11 +72,11 @@ void UICoreGame::UpdateFinalTargetCounters(CoreController& core) {
         const int32_t throwsLeft = core.CurrentEater ? core.CurrentEater->RemainingToThrow : 0;
         show(chestHitCount.get(), target->HitCount > 0, target->HitCount);
         show(remainingBalls.get(), throwsLeft > 0, throwsLeft);
-        if (ballsCountAnim) ballsCountAnim->SetBool("End", true);
+        if (ballsCountAnim) ballsCountAnim->SetBool(Anim::BallsCountEnd, true);
     } else if (next) {
         show(chestHitCount.get(), false, 0);
         show(remainingBalls.get(), true, core.MaxToEat - core.RemainingToEat);
-        if (ballsCountAnim) ballsCountAnim->SetBool("End", false);
+        if (ballsCountAnim) ballsCountAnim->SetBool(Anim::BallsCountEnd, false);
     } else {
         show(chestHitCount.get(), false, 0);
         show(remainingBalls.get(), false, 0);
@@ -125,7 +126,7 @@ float UICoreGame::PoppingScoreSpeed(int32_t value) const {
 void UICoreGame::OnScore(int32_t points, engine::Transform* obj, bool special) {
     // Bonus scores have popups of their own.
     if (special) return;
-    if (scoreAnim) scoreAnim->SetTrigger("Pop");
+    if (scoreAnim) scoreAnim->SetTrigger(Anim::ScorePop);
     toolkit::UIIncrementableCounter* popup = PopPrefab(poppingScorePrefab.get(), points, obj, true);
     if (!popup) return;
     if (auto* anim = popup->GetComponent<engine::Animator>()) anim->speed = PoppingScoreSpeed(points);
@@ -154,7 +155,7 @@ void UICoreGame::PopLabelled(engine::RectTransform* prefab, int32_t points, int3
 void UICoreGame::OnPerfectZones(int32_t points, int32_t idx) { PopLabelled(poppingPerfectZone.get(), points, idx); }
 
 void UICoreGame::OnNearMiss(int32_t points, int32_t idx) {
-    if (nearMissFlashAnim) nearMissFlashAnim->SetTrigger("Flash");
+    if (nearMissFlashAnim) nearMissFlashAnim->SetTrigger(Anim::EdgeFlash);
     PopLabelled(poppingNearMiss.get(), points, idx);
 }
 

@@ -1,6 +1,7 @@
 #include "game/ui/UIMainMenu.h"
 
 #include "engine/math/Saturating.h"
+#include "game/core/AnimatorNames.h"
 #include "game/services/AppSettings.h"
 #include "game/services/VersionUtils.h"
 #include "game/services/VorrelAdsController.h"
@@ -46,7 +47,7 @@ void UIMainMenu::ShowSkins() {
 void UIMainMenu::ToggleMenu(bool on) {
     if (!settingsMenuAnim) return;
     settingsMenuOn = on;
-    settingsMenuAnim->SetBool("visible", on);
+    settingsMenuAnim->SetBool(Anim::MenuVisible, on);
 }
 
 void UIMainMenu::ToggleMenu() { ToggleMenu(!settingsMenuOn); }

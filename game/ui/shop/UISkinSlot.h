@@ -10,6 +10,7 @@
 #include "engine/render/Texture.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
+#include "game/core/AnimatorNames.h"
 #include "game/core/AppController.h"
 #include "game/ui/shop/UISkinSlotBase.h"
 
@@ -61,26 +62,26 @@ public:
 
     void SetSelected(bool value) {
         selected = value;
-        SetAnimBool("Selected", value);
+        SetAnimBool(Anim::Selected, value);
     }
 
     // Brings the animator and the mark up to date; true for an owned slot with a definition.
     bool Refresh() {
         if (!skinDef) {
-            SetAnimBool("Current", false);
-            SetAnimBool("Selected", selected);
-            SetAnimBool("Unlocked", true);
+            SetAnimBool(Anim::Current, false);
+            SetAnimBool(Anim::Selected, selected);
+            SetAnimBool(Anim::Unlocked, true);
             SetNotif(false);
             return false;
         }
         if (!IsUnlocked()) {
-            SetAnimBool("Unlocked", false);
+            SetAnimBool(Anim::Unlocked, false);
             SetNotif(false);
             return false;
         }
-        SetAnimBool("Unlocked", true);
-        SetAnimBool("Current", IsCurrent());
-        SetAnimBool("Selected", selected);
+        SetAnimBool(Anim::Unlocked, true);
+        SetAnimBool(Anim::Current, IsCurrent());
+        SetAnimBool(Anim::Selected, selected);
         SetNotif(IsNew());
         return true;
     }

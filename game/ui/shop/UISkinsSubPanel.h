@@ -11,6 +11,7 @@
 #include "engine/reflect/Reflect.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/RectTransform.h"
+#include "game/core/AnimatorNames.h"
 #include "game/core/AppController.h"
 #include "game/ui/shop/UISkinsSubPanelBase.h"
 #include "toolkit/pooling/PoolsManager.h"
@@ -53,7 +54,7 @@ public:
         if (applyButton) applyButton->gameObject().SetActive(unlocked && !current);
         if (purchaseButton) purchaseButton->gameObject().SetActive(!unlocked);
         if (purchaseCost) purchaseCost->Init(selection->GetPurchaseCost());
-        if (purchaseButton && !unlocked && purchaseButtonAnim) purchaseButtonAnim->SetBool("on", selection->CanPurchase());
+        if (purchaseButton && !unlocked && purchaseButtonAnim) purchaseButtonAnim->SetBool(Anim::PurchaseOn, selection->CanPurchase());
         if (selectedTick) selectedTick->SetActive(current);
     }
     virtual std::vector<TDef> GetSkinList(AppController& controller) = 0;
@@ -102,12 +103,12 @@ public:
     }
 
     void OnShow() override {
-        if (buttonAnim) buttonAnim->SetBool("On", true);
+        if (buttonAnim) buttonAnim->SetBool(Anim::ButtonOn, true);
         RefreshSelection();
     }
     void OnHide() override {
         if (buttonNotif) buttonNotif->SetActive(HasNotif());
-        if (buttonAnim) buttonAnim->SetBool("On", false);
+        if (buttonAnim) buttonAnim->SetBool(Anim::ButtonOn, false);
     }
     bool HasNotif() override { return false; }
 

@@ -9,7 +9,7 @@
 #include "engine/core/Log.h"
 #include "engine/math/Random.h"
 #include "game/ambiance/AmbianceSpecialAltArrayIndex.h"
-#include "game/core/BackgroundProp.h"
+#include "game/ambiance/BackgroundProp.h"
 #include "game/core/SpawnPoint.h"
 #include "game/creature/Deadly.h"
 #include "game/creature/Mover.h"

@@ -34,7 +34,7 @@ protected:
         db.Clear();
         pools = toolkit::PoolsManager::Create(world);
 
-        coreDef.throwedPrefab.Reset(db.LoadPrefab("prefabs/Throw"));
+        coreDef.throwedPrefab.Reset(db.Load<game::Throwed>("prefabs/Throw"));
         coreDef.eatableCurrencyPrefab.Reset(db.Load<game::Eatable>("prefabs/Coin"));
         coreDef.throwingSpeed = 10;
         coreDef.throwDeltaPos = {0, 0, 0.5f};
@@ -76,7 +76,7 @@ protected:
 
     // A throw from the pool, sent off by `spawner` the way the creature sends each one.
     game::Throwed* Throw(const engine::Transform& spawner, bool onFire = false) {
-        auto* prefab = coreDef.throwedPrefab->GetComponent<game::Throwed>();
+        auto* prefab = coreDef.throwedPrefab.get();
         auto* thrown = toolkit::PoolsManager::InstantiatePrefab(prefab, &level->transform(), {},
                                                                 engine::Quaternion::identity(), true);
         thrown->Setup(coreDef, spawner, onFire);

@@ -3,13 +3,20 @@
 #include "toolkit/ui/menus/UIMenusController.h"
 
 namespace toolkit {
+namespace {
+
+// The animator triggers a menu may have.
+constexpr const char* showTrigger = "Show";
+constexpr const char* hideTrigger = "Hide";
+
+}  // namespace
 
 void UIMenuBase::Show() {
     gameObject().SetActive(true);
     shown_ = true;
     if (toEnableOnShow) toEnableOnShow->SetActive(true);
-    ResetTrigger("Hide");
-    if (auto show = GetAnimParameter("Show")) animator->SetTrigger(*show);
+    ResetTrigger(hideTrigger);
+    if (auto show = GetAnimParameter(showTrigger)) animator->SetTrigger(*show);
     onShow.Invoke(gameObject().name);
     if (menuController) menuController->PushPopup(this);
 }
@@ -17,8 +24,8 @@ void UIMenuBase::Show() {
 void UIMenuBase::Hide() {
     onHide.Invoke(gameObject().name);
     if (menuController) menuController->PopPopup(this);
-    ResetTrigger("Show");
-    const auto hide = GetAnimParameter("Hide");
+    ResetTrigger(showTrigger);
+    const auto hide = GetAnimParameter(hideTrigger);
     if (hide && shown_ && gameObject().activeInHierarchy()) {
         animator->SetTrigger(*hide);  // the animation switches the object off when it is done
     } else {

@@ -4,7 +4,7 @@
 
 #include "engine/core/Ref.h"
 #include "engine/reflect/Reflect.h"
-#include "game/core/BackgroundProp.h"
+#include "game/ambiance/BackgroundProp.h"
 #include "toolkit/random/RandomPoolElement.h"
 
 namespace game {
