@@ -1,6 +1,6 @@
 #include "game/ambiance/AmbiancesDef.h"
 
-#include "game/creature/FeatureActive.h"
+#include "game/services/FeatureActive.h"
 #include "game/services/Features.h"
 
 namespace game {

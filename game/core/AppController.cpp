@@ -5,6 +5,7 @@
 #include "engine/platform/PlayerPrefs.h"
 #include "game/meta/SavedDataTUType.h"
 #include "game/services/AppSettings.h"
+#include "game/services/FeatureActive.h"
 #include "toolkit/ab/ABFeaturesController.h"
 
 namespace game {
@@ -26,7 +27,7 @@ void AppController::Awake() {
 }
 
 void AppController::Quit() {
-    coreGame->SetWeapon(ForcedWeapon ? ForcedWeapon.get() : GetCurrentWeapon());
+    coreGame->SetWeapon(GetCurrentWeapon());
     if (ISkinDefinition* skin = GetCurrentSkin()) SetCurrentSkin(*skin);
     ApplyRank();
     onGameExited.Invoke();
@@ -124,10 +125,7 @@ void AppController::SetGameRank(int32_t rankIdx, const EaterRank* rankDef, int32
     coreGame->SetRank(rankIdx, rankDef, visualRankIdx);
 }
 
-bool AppController::IsFeatureActive(const std::string& feature) {
-    toolkit::ABFeaturesController* features = toolkit::ABFeaturesController::Instance();
-    return features && features->IsFeatureActive(feature, true);
-}
+bool AppController::IsFeatureActive(const std::string& feature) { return FeatureActive(feature.c_str()); }
 
 void AppController::ClearFeatureCache() {
     if (toolkit::ABFeaturesController* features = toolkit::ABFeaturesController::Instance()) features->ClearCache();

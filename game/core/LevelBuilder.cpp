@@ -12,8 +12,8 @@
 #include "game/creature/Eatable.h"
 #include "game/creature/Mover.h"
 #include "game/creature/Rail.h"
+#include "game/services/FeatureActive.h"
 #include "game/services/Features.h"
-#include "toolkit/ab/ABFeaturesController.h"
 #include "toolkit/pooling/PoolsManager.h"
 #include "toolkit/random/RandomExtensions.h"
 #include "toolkit/random/RandomPoolUtils.h"
@@ -22,13 +22,6 @@ namespace game {
 namespace {
 
 using toolkit::RandomExtensions;
-
-// Features are asked at the moment of use, through the answer cache; without a controller in
-// the scene every feature is off.
-bool FeatureActive(const char* feature) {
-    toolkit::ABFeaturesController* features = toolkit::ABFeaturesController::Instance();
-    return features && features->IsFeatureActive(feature, true);
-}
 
 float Sign(bool positive) { return positive ? 1.0f : -1.0f; }
 

@@ -7,7 +7,7 @@
 #include "engine/core/Time.h"
 #include "engine/math/Mathf.h"
 #include "game/core/AnimatorNames.h"
-#include "game/creature/FeatureActive.h"
+#include "game/services/FeatureActive.h"
 #include "game/services/Features.h"
 
 namespace game {

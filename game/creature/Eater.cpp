@@ -10,7 +10,7 @@
 #include "game/core/AppController.h"
 #include "game/core/CoreDef.h"
 #include "game/core/Zone.h"
-#include "game/creature/FeatureActive.h"
+#include "game/services/FeatureActive.h"
 #include "game/services/Features.h"
 #include "game/target/WeaponDef.h"
 #include "toolkit/pooling/PoolsManager.h"

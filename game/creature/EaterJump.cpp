@@ -3,7 +3,7 @@
 #include "game/core/AnimatorNames.h"
 #include "game/core/Zone.h"
 #include "game/creature/Eater.h"
-#include "game/creature/FeatureActive.h"
+#include "game/services/FeatureActive.h"
 #include "game/services/Features.h"
 #include "toolkit/haptics/VibrationManager.h"
 

@@ -4,7 +4,7 @@
 #include "game/core/AnimatorNames.h"
 #include "game/core/CoreDef.h"
 #include "game/creature/Eater.h"
-#include "game/creature/FeatureActive.h"
+#include "game/services/FeatureActive.h"
 #include "game/services/Features.h"
 #include "game/target/Throwed.h"
 #include "toolkit/pooling/PoolsManager.h"

@@ -9,7 +9,7 @@
 #include "engine/math/Mathf.h"
 #include "game/core/AnimatorNames.h"
 #include "game/core/CoreController.h"
-#include "game/creature/FeatureActive.h"
+#include "game/services/FeatureActive.h"
 #include "game/services/Features.h"
 #include "game/target/ThrowTarget.h"
 #include "toolkit/pooling/PoolsManager.h"
