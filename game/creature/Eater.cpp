@@ -154,7 +154,7 @@ void Eater::Die() {
 }
 
 int64_t Eater::GetPurchaseCost() const {
-    return FeatureActive(Features::FEAT_ALT_SKINS_COSTS) ? purchaseCostAlt : purchaseCost;
+    return PurchaseCost(FeatureActive(Features::FEAT_ALT_SKINS_COSTS));
 }
 
 void Eater::Test() {

@@ -16,6 +16,9 @@ public:
     // The price, and the price while the "AltSkinsCost" feature is on for the player.
     virtual int64_t StandardCost() const = 0;
     virtual int64_t AlternativeCost() const = 0;
+
+    // The one price rule: the alternative price while "AltSkinsCost" is on.
+    int64_t PurchaseCost(bool altSkinsCost) const { return altSkinsCost ? AlternativeCost() : StandardCost(); }
 };
 
 }  // namespace game

@@ -111,6 +111,12 @@ public:
     bool IsCurrentSkinRankUnlocked(int32_t rank);
     void ForceCurrentSkinVisualRank(int32_t rank);
     int64_t GetSkinPurchaseCost(const ISkinDefinition& skin);
+    // Owned as the shop shows it: bought, or free. Equipping still asks for the saved flag.
+    bool IsSkinShownOwned(ISkinDefinition& skin);
+    // Whether colour variant `rank` of `skin` is the one the current skin shows, or one it has earned;
+    // a variant of another skin is neither.
+    bool IsCurrentSkinColor(const ISkinDefinition& skin, int32_t rank);
+    bool IsCurrentSkinColorUnlocked(const ISkinDefinition& skin, int32_t rank);
     bool CanPurchaseSkin(const ISkinDefinition& skin);
     bool PurchaseSkin(ISkinDefinition& skin);
 
@@ -120,6 +126,8 @@ public:
     IWeaponDefinition* GetSavedWeapon();
     void SetDefaultWeapon();
     void SetCurrentWeapon(IWeaponDefinition& weapon);
+    // Owned as the shop shows it: bought, or free.
+    bool IsWeaponShownOwned(IWeaponDefinition& weapon);
     bool CanPurchaseWeapon(const IWeaponDefinition& weapon);
     bool PurchaseWeapon(IWeaponDefinition& weapon);
 

@@ -103,7 +103,19 @@ void MetaProgression::ForceCurrentSkinVisualRank(int32_t rank) {
 }
 
 int64_t MetaProgression::GetSkinPurchaseCost(const ISkinDefinition& skin) {
-    return IsFeatureActive(Features::FEAT_ALT_SKINS_COSTS) ? skin.AlternativeCost() : skin.StandardCost();
+    return skin.PurchaseCost(IsFeatureActive(Features::FEAT_ALT_SKINS_COSTS));
+}
+
+bool MetaProgression::IsSkinShownOwned(ISkinDefinition& skin) {
+    return GetSkinPurchaseCost(skin) == 0 || GetSkinData(skin).unlocked;
+}
+
+bool MetaProgression::IsCurrentSkinColor(const ISkinDefinition& skin, int32_t rank) {
+    return GetCurrentSkin() == &skin && GetCurrentSkinForcedRankIdx() == rank;
+}
+
+bool MetaProgression::IsCurrentSkinColorUnlocked(const ISkinDefinition& skin, int32_t rank) {
+    return GetCurrentSkin() == &skin && IsCurrentSkinRankUnlocked(rank);
 }
 
 bool MetaProgression::CanPurchaseSkin(const ISkinDefinition& skin) {
@@ -156,6 +168,10 @@ void MetaProgression::SetCurrentWeapon(IWeaponDefinition& weapon) {
     Record().currentWeapon = weapon.DefinitionName();
     SetGameWeapon(weapon);
     onWeaponChanged.Invoke();
+}
+
+bool MetaProgression::IsWeaponShownOwned(IWeaponDefinition& weapon) {
+    return weapon.GetPurchaseCost() == 0 || GetWeaponSavedData(weapon).unlocked;
 }
 
 bool MetaProgression::CanPurchaseWeapon(const IWeaponDefinition& weapon) {

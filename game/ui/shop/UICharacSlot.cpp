@@ -7,13 +7,12 @@ bool UICharacSlot::IsCurrent() {
 }
 
 bool UICharacSlot::IsUnlocked() {
-    if (!skinDef || !app) return false;
-    return skinDef->GetPurchaseCost() == 0 || app->GetSkinData(*skinDef).unlocked;
+    return skinDef && app && app->IsSkinShownOwned(*skinDef);
 }
 
 bool UICharacSlot::CanPurchase() { return skinDef && app && app->CanPurchaseSkin(*skinDef); }
 
-int64_t UICharacSlot::GetPurchaseCost() { return skinDef ? skinDef->GetPurchaseCost() : 0; }
+int64_t UICharacSlot::GetPurchaseCost() { return skinDef && app ? app->GetSkinPurchaseCost(*skinDef) : 0; }
 
 engine::Ref<engine::Texture> UICharacSlot::GetThumb() {
     if (!skinDef || skinDef->ranks.empty()) return {};

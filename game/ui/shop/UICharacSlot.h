@@ -10,7 +10,6 @@ class UICharacSlot : public UISkinSlot<engine::Ref<Eater>> {
     GOBBLER_OBJECT(UICharacSlot, UISkinSlot<engine::Ref<Eater>>)
 public:
     bool IsCurrent() override;
-    // Free skins count as owned for the display; equipping still asks for the saved flag.
     bool IsUnlocked() override;
     bool CanPurchase() override;
     int64_t GetPurchaseCost() override;

@@ -2,20 +2,10 @@
 
 namespace game {
 
-namespace {
-
-bool OfCurrentSkin(const SkinColorVariant& variant, AppController& app) {
-    return variant && app.GetCurrentSkin() == static_cast<ISkinDefinition*>(variant.skin.get());
-}
-
-}  // namespace
-
-bool UIColorSlot::IsCurrent() {
-    return app && OfCurrentSkin(skinDef, *app) && app->GetCurrentSkinForcedRankIdx() == skinDef.index;
-}
+bool UIColorSlot::IsCurrent() { return app && skinDef && app->IsCurrentSkinColor(*skinDef.skin, skinDef.index); }
 
 bool UIColorSlot::IsUnlocked() {
-    return app && OfCurrentSkin(skinDef, *app) && app->IsCurrentSkinRankUnlocked(skinDef.index);
+    return app && skinDef && app->IsCurrentSkinColorUnlocked(*skinDef.skin, skinDef.index);
 }
 
 engine::Ref<engine::Texture> UIColorSlot::GetThumb() {

@@ -7,8 +7,7 @@ bool UIWeaponSlot::IsCurrent() {
 }
 
 bool UIWeaponSlot::IsUnlocked() {
-    if (!skinDef || !app) return false;
-    return skinDef->purchaseCost == 0 || app->GetWeaponSavedData(*skinDef).unlocked;
+    return skinDef && app && app->IsWeaponShownOwned(*skinDef);
 }
 
 bool UIWeaponSlot::CanPurchase() { return skinDef && app && app->CanPurchaseWeapon(*skinDef); }

@@ -10,7 +10,6 @@ class UIWeaponSlot : public UISkinSlot<engine::Ref<WeaponDef>> {
     GOBBLER_OBJECT(UIWeaponSlot, UISkinSlot<engine::Ref<WeaponDef>>)
 public:
     bool IsCurrent() override;
-    // Free weapons count as owned for the display; equipping still asks for the saved flag.
     bool IsUnlocked() override;
     bool CanPurchase() override;
     int64_t GetPurchaseCost() override { return skinDef ? skinDef->purchaseCost : 0; }
