@@ -28,7 +28,8 @@
 
 namespace {
 
-int ValidateAssets() {
+int ValidateAssets(const std::string& scene) {
+    engine::AssetDatabase::RequireFromCode("scenes/" + scene, "Scene", nullptr);
     const std::vector<std::string> errors = engine::AssetDatabase::Get().ValidateAll();
     if (errors.empty()) {
         std::printf("assets: all valid\n");
@@ -108,7 +109,7 @@ int main(int argc, char** argv) {
         return 2;
     }
     engine::AssetDatabase::Get().SetRoot(assets);
-    if (cl.validateAssets) return ValidateAssets();
+    if (cl.validateAssets) return ValidateAssets(cl.scene);
     if (!cl.balance.empty()) {
         balance::BalanceOptions options;
         options.levels = cl.balance;

@@ -15,6 +15,7 @@
 #include "engine/math/MathJson.h"
 #include "engine/platform/Application.h"
 #include "engine/reflect/JsonFieldReader.h"
+#include "engine/reflect/JsonParse.h"
 #include "engine/reflect/TypeRegistry.h"
 
 namespace engine {
@@ -29,11 +30,29 @@ std::unordered_map<std::string, AssetDatabase::FileLoader>& FileLoaders() {
     return loaders;
 }
 
+struct CodeUse {
+    std::string path;
+    std::string kind;
+    bool (*matches)(Object*);  // null: a scene
+};
+
+std::vector<CodeUse>& CodeUses() {
+    static std::vector<CodeUse> uses;
+    return uses;
+}
+
+// "@zones/Ring.json" → "zones/Ring", lexically normalised. Empty when the path is not a relative
+// path that stays inside the assets folder ("@../../somewhere", "/etc/x", "a/../../b").
 std::string NormalizePath(std::string_view path) {
-    std::string p(path);
-    if (!p.empty() && p.front() == '@') p.erase(0, 1);
-    if (p.size() > 5 && p.ends_with(".json")) p.resize(p.size() - 5);
-    return p;
+    if (path.starts_with('@')) path.remove_prefix(1);
+    if (path.size() > 5 && path.ends_with(".json")) path.remove_suffix(5);
+    if (path.empty() || path.find('\0') != std::string_view::npos) return {};
+    const fs::path normal = fs::path(path).lexically_normal();
+    if (normal.is_absolute() || normal.empty() || *normal.begin() == ".." || *normal.begin() == "." ||
+        !normal.has_filename()) {
+        return {};
+    }
+    return normal.generic_string();
 }
 
 std::string Stem(const std::string& path) {
@@ -54,6 +73,11 @@ std::string Join(const std::string& base, const std::string& member) {
     return base.empty() ? member : base + "." + member;
 }
 
+// Our trees are under ten objects deep and our bases a few prefabs deep; far deeper ones are broken
+// files, refused before they cost a deep recursion or a blown-up copy.
+constexpr size_t kMaxObjectDepth = 64;
+constexpr size_t kMaxBaseDepth = 16;
+
 const std::set<std::string> kObjectMembers = {"name",      "active",   "layer",    "tag",
                                               "transform", "components", "children", kPrefabScopeMember};
 
@@ -71,8 +95,11 @@ public:
     TreeBuilder(AssetDatabase& db, std::string display) : db_(db), display_(std::move(display)) {}
 
     GameObject* Build(const json& node, Transform* parent, const std::string& path, const std::string& fallbackName,
-                      GameObject* scope = nullptr) {
-        GameObject* go = db_.templates().CreateGameObject(node.value("name", fallbackName), parent);
+                      GameObject* scope = nullptr, size_t depth = 0) {
+        const auto name = node.find("name");
+        const bool named = name != node.end() && name->is_string();
+        if (name != node.end() && !named) Error(Join(path, "name"), "expected a string");
+        GameObject* go = db_.templates().CreateGameObject(named ? name->get<std::string>() : fallbackName, parent);
         if (node.contains(kPrefabScopeMember)) scope = go;
         for (const auto& [key, value] : node.items()) {
             if (!kObjectMembers.count(key)) Error(Join(path, key), "unknown field");
@@ -113,6 +140,8 @@ public:
         if (auto it = node.find("children"); it != node.end()) {
             if (!it->is_array()) {
                 Error(Join(path, "children"), "expected an array");
+            } else if (depth + 1 >= kMaxObjectDepth && !it->empty()) {
+                Error(Join(path, "children"), "expected at most " + std::to_string(kMaxObjectDepth) + " levels of objects");
             } else {
                 for (size_t i = 0; i < it->size(); ++i) {
                     const std::string childPath = Join(path, "children[" + std::to_string(i) + "]");
@@ -120,7 +149,7 @@ public:
                         Error(childPath, "expected an object");
                         continue;
                     }
-                    Build((*it)[i], &go->transform(), childPath, "GameObject", scope);
+                    Build((*it)[i], &go->transform(), childPath, "GameObject", scope, depth + 1);
                 }
             }
         }
@@ -253,7 +282,7 @@ void AssetDatabase::RegisterFileLoader(std::string extension, FileLoader loader)
 
 void AssetDatabase::Clear() {
     entries_.clear();
-    rawTrees_.clear();
+    baseTrees_.clear();
     templates_ = std::make_unique<World>(World::Kind::Templates);
     errors_.clear();
     pendingReloads_.clear();
@@ -278,52 +307,85 @@ Object* AssetDatabase::Load(std::string_view path) {
 
 AssetDatabase::Entry* AssetDatabase::LoadEntry(std::string_view rawPath) {
     const std::string path = NormalizePath(rawPath);
+    if (path.empty()) {
+        // Kept under what was asked, so a path asked for again is not reported again.
+        const std::string asked(rawPath.starts_with('@') ? rawPath.substr(1) : rawPath);
+        auto [it, added] = entries_.try_emplace(asked);
+        if (added) {
+            ReportError(DisplayName(asked) + ": not a path inside the assets folder");
+            it->second.failed = true;
+        }
+        return &it->second;
+    }
     if (auto it = entries_.find(path); it != entries_.end()) return &it->second;
     Entry& entry = entries_[path];
-    const std::string jsonFile = root_ + "/" + path + ".json";
-    if (fs::is_regular_file(jsonFile)) {
-        if (!LoadJson(path, jsonFile, entry)) entry.failed = true;
-        return &entry;
+    try {
+        entry.failed = !Read(path, entry);
+    } catch (const std::exception& e) {
+        // The last resort: every reader checks what it reads, and the fuzzers look for what they miss.
+        ReportError(DisplayName(path) + ": cannot be read (" + e.what() + ")");
+        entry.failed = true;
     }
+    return &entry;
+}
+
+bool AssetDatabase::Read(const std::string& path, Entry& entry) {
+    std::error_code ec;
+    const std::string jsonFile = root_ + "/" + path + ".json";
+    if (fs::is_regular_file(jsonFile, ec)) return LoadJson(path, jsonFile, entry);
     for (const auto& [extension, loader] : FileLoaders()) {
         const std::string file = root_ + "/" + path + extension;
-        if (!fs::is_regular_file(file)) continue;
+        if (!fs::is_regular_file(file, ec)) continue;
         std::string error;
         entry.asset = loader(file, error);
         if (!entry.asset) {
             ReportError(DisplayName(path + extension) + ": " + (error.empty() ? "cannot be read" : error));
-            entry.failed = true;
-        } else {
-            entry.asset->assetPath = path;
-            if (entry.asset->name.empty()) entry.asset->name = Stem(path);
+            return false;
         }
-        return &entry;
+        entry.asset->assetPath = path;
+        if (entry.asset->name.empty()) entry.asset->name = Stem(path);
+        return true;
     }
     ReportError(DisplayName(path) + ": no such asset");
-    entry.failed = true;
-    return &entry;
+    return false;
 }
 
-json AssetDatabase::ReadExpandedTree(const std::string& path, std::string& error) {
-    if (auto it = rawTrees_.find(path); it != rawTrees_.end()) {
-        if (it->second.is_null()) error = "prefab \"@" + path + "\" is its own base";
-        return it->second;
+const ExpandedPrefab* AssetDatabase::ReadExpandedTree(const std::string& rawPath, std::string& error) {
+    const std::string path = NormalizePath(rawPath);
+    if (path.empty()) {
+        error = "base \"@" + rawPath + "\" is not a path inside the assets folder";
+        return nullptr;
     }
-    rawTrees_[path] = json();  // marks it as being read, to catch base cycles
-    std::string text;
-    if (!ReadFile(root_ + "/" + path + ".json", text)) {
-        error = "cannot read base \"@" + path + "\"";
-        return json();
+    auto [it, added] = baseTrees_.try_emplace(path);
+    BaseTree& base = it->second;
+    if (!added) {
+        if (base.state == BaseTree::State::Ready) return &base.prefab;
+        error = base.state == BaseTree::State::Reading ? "prefab \"@" + path + "\" is its own base" : base.error;
+        return nullptr;
     }
-    json tree = json::parse(text, nullptr, false);
-    if (tree.is_discarded()) {
-        error = "base \"@" + path + "\" is not valid JSON";
-        return json();
+    if (baseDepth_ >= kMaxBaseDepth) {
+        error = "bases nested more than " + std::to_string(kMaxBaseDepth) + " deep, at \"@" + path + "\"";
+    } else {
+        ++baseDepth_;
+        std::string text;
+        std::string parseError;
+        if (!ReadFile(root_ + "/" + path + ".json", text)) {
+            error = "cannot read base \"@" + path + "\"";
+        } else if (!ParseJson(text, base.prefab.tree, parseError)) {
+            error = "base \"@" + path + "\": " + parseError;
+        } else if (ExpandPrefabBases(base.prefab.tree, [this](const std::string& p, std::string& e) { return ReadExpandedTree(p, e); }, error)) {
+            base.prefab.objects = CountObjects(base.prefab.tree);
+        }
+        --baseDepth_;
     }
-    json expanded = ExpandPrefabBases(
-        tree, [this](const std::string& p, std::string& e) { return ReadExpandedTree(p, e); }, error);
-    if (error.empty()) rawTrees_[path] = expanded;
-    return expanded;
+    if (!error.empty()) {
+        base.state = BaseTree::State::Failed;
+        base.error = error;
+        base.prefab = {};
+        return nullptr;
+    }
+    base.state = BaseTree::State::Ready;
+    return &base.prefab;
 }
 
 bool AssetDatabase::LoadJson(const std::string& path, const std::string& file, Entry& entry) {
@@ -334,18 +396,25 @@ bool AssetDatabase::LoadJson(const std::string& path, const std::string& file, E
         return false;
     }
     json document;
-    try {
-        document = json::parse(text);
-    } catch (const json::parse_error& e) {
-        ReportError(display + ": invalid JSON: " + e.what());
+    std::string error;
+    if (!ParseJson(text, document, error)) {
+        ReportError(display + ": " + error);
         return false;
     }
     if (!document.is_object()) {
         ReportError(display + ": expected a JSON object");
         return false;
     }
-    const std::string type = document.contains("type") && document["type"].is_string() ? document["type"].get<std::string>() : "";
     TreeBuilder builder(*this, display);
+    std::string type;
+    if (auto it = document.find("type"); it != document.end()) {
+        if (!it->is_string()) {
+            builder.Error("type", "expected a string");
+            return false;
+        }
+        type = it->get<std::string>();
+    }
+    const PrefabBaseLoader loadBase = [this](const std::string& p, std::string& e) { return ReadExpandedTree(p, e); };
 
     if (type == "Scene") {
         const auto objects = document.find("objects");
@@ -354,20 +423,19 @@ bool AssetDatabase::LoadJson(const std::string& path, const std::string& file, E
             return false;
         }
         for (const auto& [key, value] : document.items()) {
+            if (key == "name" && !value.is_string()) builder.Error(key, "expected a string");
             if (key != "type" && key != "name" && key != "objects") builder.Error(key, "unknown field");
         }
-        // The builder keeps pointers into the trees until the fields are read: keep them all alive.
-        std::vector<json> trees(objects->size());
+        // Expanded in place: the builder keeps pointers into the document until the fields are read.
         for (size_t i = 0; i < objects->size(); ++i) {
             const std::string objectPath = "objects[" + std::to_string(i) + "]";
-            std::string error;
-            trees[i] = ExpandPrefabBases(
-                (*objects)[i], [this](const std::string& p, std::string& e) { return ReadExpandedTree(p, e); }, error);
-            if (!error.empty() || !trees[i].is_object()) {
-                builder.Error(objectPath, error.empty() ? "expected an object" : error);
+            json& object = (*objects)[i];
+            std::string baseError;
+            if (!ExpandPrefabBases(object, loadBase, baseError) || !object.is_object()) {
+                builder.Error(objectPath, baseError.empty() ? "expected an object" : baseError);
                 continue;
             }
-            entry.sceneRoots.push_back(builder.Build(trees[i], nullptr, objectPath, "GameObject"));
+            entry.sceneRoots.push_back(builder.Build(object, nullptr, objectPath, "GameObject"));
         }
         const auto roots = entry.sceneRoots;
         builder.ReadFields([roots](std::string_view inner) -> GameObject* {
@@ -395,7 +463,14 @@ bool AssetDatabase::LoadJson(const std::string& path, const std::string& file, E
         made.release();
         entry.asset.reset(asset);
         asset->assetPath = path;
-        asset->name = document.contains("name") && document["name"].is_string() ? document["name"].get<std::string>() : Stem(path);
+        asset->name = Stem(path);
+        if (auto it = document.find("name"); it != document.end()) {
+            if (it->is_string()) {
+                asset->name = it->get<std::string>();
+            } else {
+                builder.Error("name", "expected a string");
+            }
+        }
         JsonFieldReader reader(
             document, "", [&](const std::string& p, const std::string& m) { builder.Error(p, m); },
             [&](const std::string& t, std::string& e) {
@@ -408,16 +483,13 @@ bool AssetDatabase::LoadJson(const std::string& path, const std::string& file, E
         return true;
     }
 
-    std::string error;
-    json tree = ExpandPrefabBases(
-        document, [this](const std::string& p, std::string& e) { return ReadExpandedTree(p, e); }, error);
-    if (!error.empty()) {
+    if (!ExpandPrefabBases(document, loadBase, error)) {
         ReportError(display + ": " + error);
         return false;
     }
-    tree.erase("type");
+    document.erase("type");
     // The root exists before its fields are read, so prefabs that refer to each other resolve.
-    entry.prefab = builder.Build(tree, nullptr, "", Stem(path));
+    entry.prefab = builder.Build(document, nullptr, "", Stem(path));
     GameObject* root = entry.prefab;
     builder.ReadFields([root](std::string_view inner) { return FindUnder(*root, inner); });
     return true;
@@ -439,16 +511,25 @@ std::vector<std::string> AssetDatabase::ValidateAll() {
     std::vector<std::string> paths;
     std::error_code ec;
     for (fs::recursive_directory_iterator it(root_, ec), end; it != end && !ec; it.increment(ec)) {
-        if (!it->is_regular_file()) continue;
+        std::error_code kind;
+        if (!it->is_regular_file(kind)) continue;
         const std::string extension = it->path().extension().string();
         if (extension != ".json" && !FileLoaders().count(extension)) continue;
-        std::string relative = fs::relative(it->path(), root_).generic_string();
+        std::string relative = it->path().lexically_relative(root_).generic_string();
         relative.resize(relative.size() - extension.size());
         paths.push_back(relative);
     }
     if (ec) ReportError(DisplayName("") + ": cannot list the folder: " + ec.message());
     std::sort(paths.begin(), paths.end());
     for (const std::string& path : paths) Load(path);
+    // What the code names is checked too: a missing font would otherwise only show in the game.
+    for (const CodeUse& use : CodeUses()) {
+        const Entry* entry = LoadEntry(use.path);
+        if (entry->failed) continue;  // already reported
+        const bool matches = use.matches ? use.matches(entry->asset ? static_cast<Object*>(entry->asset.get()) : entry->prefab)
+                                         : !entry->sceneRoots.empty();
+        if (!matches) ReportError(DisplayName(use.path) + ": expected a " + use.kind + " (the code loads it)");
+    }
     return errors_;
 }
 
@@ -515,6 +596,10 @@ std::vector<std::pair<std::string, Asset*>> AssetDatabase::LoadedDefinitions() c
     }
     std::sort(found.begin(), found.end());
     return found;
+}
+
+void AssetDatabase::RequireFromCode(std::string path, std::string kind, bool (*matches)(Object*)) {
+    CodeUses().push_back({std::move(path), std::move(kind), matches});
 }
 
 }  // namespace engine

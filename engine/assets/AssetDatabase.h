@@ -9,6 +9,7 @@
 #include <nlohmann/json.hpp>
 
 #include "engine/assets/Asset.h"
+#include "engine/assets/PrefabJson.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/World.h"
 
@@ -46,7 +47,12 @@ public:
     // Builds the scene's objects in `world` (references between them point at the new objects).
     std::vector<GameObject*> LoadScene(std::string_view path, World& world);
 
-    // Loads every asset under the root and returns every error, one line each.
+    // Declares a path that the code loads by name, so ValidateAll checks that it is there and of
+    // the right kind: `matches` tells the loaded object's type, null for a scene. See CodeAsset.
+    static void RequireFromCode(std::string path, std::string kind, bool (*matches)(Object* loaded));
+
+    // Loads every asset under the root and every asset the code requires, and returns every error,
+    // one line each.
     std::vector<std::string> ValidateAll();
 
     // Errors met so far, one line each ("assets/x.json: path: expected ...").
@@ -88,15 +94,25 @@ private:
         bool failed = false;
     };
 
+    // A prefab file with its bases merged in, read once and shared by every prefab built on it.
+    struct BaseTree {
+        enum class State { Reading, Ready, Failed };
+        State state = State::Reading;  // still reading: asked for again, it is its own base
+        ExpandedPrefab prefab;
+        std::string error;
+    };
+
     Entry* LoadEntry(std::string_view path);
+    bool Read(const std::string& path, Entry& entry);
     bool LoadJson(const std::string& path, const std::string& file, Entry& entry);
-    // A prefab file with its bases merged in, cached; used for "base" chains.
-    nlohmann::json ReadExpandedTree(const std::string& path, std::string& error);
+    // The expanded tree of the base at `path`; null with `error` set.
+    const ExpandedPrefab* ReadExpandedTree(const std::string& path, std::string& error);
 
     std::string root_;
     std::unique_ptr<World> templates_;
     std::unordered_map<std::string, Entry> entries_;
-    std::unordered_map<std::string, nlohmann::json> rawTrees_;
+    std::unordered_map<std::string, BaseTree> baseTrees_;
+    size_t baseDepth_ = 0;  // bases being read, one inside another
     std::vector<std::string> errors_;
     bool quietErrors_ = false;  // a reload tells its error once, itself
     std::vector<std::string> pendingReloads_;

@@ -4,7 +4,7 @@
 #include <chrono>
 #include <vector>
 
-#include "engine/assets/AssetDatabase.h"
+#include "engine/assets/CodeAsset.h"
 #include "engine/core/Log.h"
 #include "engine/core/Transform.h"
 #include "engine/gl/BloomPass.h"
@@ -27,15 +27,20 @@
 #include "engine/render/RenderSettings.h"
 
 namespace engine::gl {
+namespace {
+
+const CodeAsset<Shader> kPlainLitShader("shaders/Lit");
+const CodeAsset<Shader> kPlainParticleShader("shaders/Particle");
+
+}  // namespace
 
 // Everything that lives in the GL context, made and freed together.
 struct GpuState {
     explicit GpuState(bool gles)
         : programs(gles), binder(programs, textures), uiPass(gles) {
-        AssetDatabase& db = AssetDatabase::Get();
-        plainLit.shader = db.Load<Shader>("shaders/Lit");
+        plainLit.shader = kPlainLitShader.Load();
         plainLit.name = "Default";
-        plainParticle.shader = db.Load<Shader>("shaders/Particle");
+        plainParticle.shader = kPlainParticleShader.Load();
         plainParticle.name = "Default-Particle";
     }
 

@@ -1,8 +1,14 @@
 #include "engine/render/Renderer.h"
 
-#include "engine/assets/AssetDatabase.h"
+#include "engine/assets/CodeAsset.h"
 
 namespace engine {
+namespace {
+
+// What a renderer without a material draws with.
+const CodeAsset<Shader> kDefaultShader("shaders/Lit");
+
+}  // namespace
 
 Material* Renderer::material() {
     Material* shared = sharedMaterial.get();
@@ -11,7 +17,7 @@ Material* Renderer::material() {
         instance_ = std::make_unique<Material>(*shared);
         instance_->name = shared->name + " (Instance)";
     } else {
-        instance_ = std::make_unique<Material>(AssetDatabase::Get().Load<Shader>("shaders/Lit"));
+        instance_ = std::make_unique<Material>(kDefaultShader.Load());
         instance_->name = "Default (Instance)";
     }
     instance_->assetPath.clear();

@@ -2,15 +2,19 @@
 
 #include <string>
 
-#include "engine/assets/AssetDatabase.h"
+#include "engine/assets/CodeAsset.h"
 #include "engine/core/Log.h"
 
 namespace game {
+namespace {
+
+const engine::CodeAsset<VersionData> kVersionData(std::string("defs/") + VersionUtils::VersionDataPath);
+
+}  // namespace
 
 const VersionData& VersionUtils::GetVersionData() {
     static const VersionData defaults;
-    const VersionData* stored =
-        engine::AssetDatabase::Get().Load<VersionData>(std::string("defs/") + VersionDataPath);
+    const VersionData* stored = kVersionData.Load();
     if (stored) return *stored;
     engine::Log::Error(std::string("Version data not found at defs/") + VersionDataPath + ": using the defaults");
     return defaults;
