@@ -24,10 +24,6 @@ target_include_directories(nlohmann_json::nlohmann_json SYSTEM INTERFACE ${host_
 add_library(glm::glm INTERFACE IMPORTED)
 target_include_directories(glm::glm SYSTEM INTERFACE ${host_headers})
 
-# stb's implementations, which Debian ships compiled in libstb; Dear ImGui's font code uses them too.
-add_library(stb STATIC ${CMAKE_SOURCE_DIR}/web/StbImplementation.c)
-target_include_directories(stb SYSTEM PUBLIC ${host_headers} ${host_headers}/stb)
-
 find_path(BULLET_INCLUDE_DIRS btBulletDynamicsCommon.h PATH_SUFFIXES bullet REQUIRED)
 set(BULLET_LIBRARIES)
 foreach(lib BulletDynamics BulletCollision LinearMath)
@@ -39,7 +35,8 @@ find_path(imgui_include imgui.h PATH_SUFFIXES imgui REQUIRED)
 find_library(imgui_library imgui REQUIRED)
 add_library(PkgConfig::IMGUI INTERFACE IMPORTED)
 target_include_directories(PkgConfig::IMGUI SYSTEM INTERFACE ${imgui_include})
-target_link_libraries(PkgConfig::IMGUI INTERFACE ${imgui_library} stb)
+# Its font code uses stb, whose implementations the engine builds (engine/stb).
+target_link_libraries(PkgConfig::IMGUI INTERFACE ${imgui_library} stb_libraries)
 
 find_path(sdl2_include SDL2/SDL.h REQUIRED)
 find_library(sdl2_library SDL2 REQUIRED)

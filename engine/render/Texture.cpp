@@ -1,6 +1,9 @@
 #include "engine/render/Texture.h"
 
 #include <algorithm>
+#include <fstream>
+#include <iterator>
+#include <limits>
 
 #include <stb_image.h>
 
@@ -8,6 +11,13 @@
 
 namespace engine {
 namespace {
+
+// 4096 x 4096: more than a phone's screen, and 64 MB once decoded.
+constexpr int64_t kMaxPixels = 4096 * 4096;
+
+uint32_t ReadBigEndian32(const uint8_t* p) {
+    return static_cast<uint32_t>(p[0]) << 24 | static_cast<uint32_t>(p[1]) << 16 | static_cast<uint32_t>(p[2]) << 8 | p[3];
+}
 
 const bool registered = [] {
     AssetDatabase::RegisterFileLoader(".png", [](const std::string& file, std::string& error) -> std::unique_ptr<Asset> {
@@ -26,18 +36,46 @@ Texture::Texture(int32_t width, int32_t height, TextureFormat format) {
 }
 
 std::unique_ptr<Texture> Texture::LoadFile(const std::string& file, std::string& error) {
-    int width = 0;
-    int height = 0;
-    int channels = 0;
-    stbi_uc* data = stbi_load(file.c_str(), &width, &height, &channels, 4);
-    if (!data) {
-        const char* reason = stbi_failure_reason();
-        error = std::string("not a readable image (") + (reason ? reason : "unknown reason") + ")";
+    std::ifstream in(file, std::ios::binary);
+    if (!in) {
+        error = "cannot be read";
         return nullptr;
     }
-    std::vector<uint8_t> rgba(data, data + static_cast<size_t>(width) * height * 4);
+    const std::vector<uint8_t> bytes((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+    return Decode(bytes, error);
+}
+
+std::unique_ptr<Texture> Texture::Decode(std::span<const uint8_t> bytes, std::string& error) {
+    static constexpr uint8_t kPngStart[] = {0x89, 'P', 'N', 'G', '\r', '\n', 0x1A, '\n', 0, 0, 0, 13, 'I', 'H', 'D', 'R'};
+    if (bytes.size() < sizeof kPngStart + 8 || !std::equal(std::begin(kPngStart), std::end(kPngStart), bytes.begin())) {
+        error = "not a PNG file";
+        return nullptr;
+    }
+    if (bytes.size() > static_cast<size_t>(std::numeric_limits<int>::max())) {
+        error = "file too large";
+        return nullptr;
+    }
+    // The header says how much memory the pixels need: refuse before anything is allocated.
+    const uint64_t width = ReadBigEndian32(&bytes[16]);
+    const uint64_t height = ReadBigEndian32(&bytes[20]);
+    if (width * height > kMaxPixels) {
+        error = "image too large: " + std::to_string(width) + " x " + std::to_string(height) + " pixels (at most " +
+                std::to_string(kMaxPixels / 1'000'000) + " megapixels)";
+        return nullptr;
+    }
+    int decodedWidth = 0;
+    int decodedHeight = 0;
+    int channels = 0;
+    stbi_uc* data =
+        stbi_load_from_memory(bytes.data(), static_cast<int>(bytes.size()), &decodedWidth, &decodedHeight, &channels, 4);
+    if (!data) {
+        const char* reason = stbi_failure_reason();
+        error = std::string("not a readable image (") + (reason && *reason ? reason : "corrupt data") + ")";
+        return nullptr;
+    }
+    std::vector<uint8_t> rgba(data, data + static_cast<size_t>(decodedWidth) * decodedHeight * 4);
     stbi_image_free(data);
-    return std::make_unique<Texture>(width, height, std::move(rgba));
+    return std::make_unique<Texture>(decodedWidth, decodedHeight, std::move(rgba));
 }
 
 Texture* Texture::White() {

@@ -1,6 +1,7 @@
 #pragma once
 #include <cstdint>
 #include <memory>
+#include <span>
 #include <string>
 #include <vector>
 
@@ -24,8 +25,10 @@ public:
     // A blank picture to be drawn into with SetRegion.
     Texture(int32_t width, int32_t height, TextureFormat format);
 
-    // Decodes a PNG; null with `error` set when it cannot be read.
+    // Decodes a PNG; null with `error` set when it cannot be read, or when its header asks for
+    // more pixels than we ever draw.
     static std::unique_ptr<Texture> LoadFile(const std::string& file, std::string& error);
+    static std::unique_ptr<Texture> Decode(std::span<const uint8_t> bytes, std::string& error);
     // A shared 1 x 1 white picture: what a material without a texture samples.
     static Texture* White();
 

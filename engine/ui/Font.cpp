@@ -7,6 +7,8 @@
 #include <stb_truetype.h>
 
 #include "engine/assets/AssetDatabase.h"
+#include "engine/assets/CodeAsset.h"
+#include "engine/ui/FontFileCheck.h"
 
 namespace engine {
 namespace {
@@ -23,6 +25,8 @@ std::unordered_set<Font*>& LiveFonts() {
     return fonts;
 }
 
+const CodeAsset<Font> kDefaultFont("fonts/DejaVuSans");
+
 }  // namespace
 
 struct Font::Face {
@@ -37,7 +41,8 @@ std::unique_ptr<Font> Font::FromBytes(std::vector<unsigned char> bytes, std::str
     auto font = std::make_unique<Font>();
     Face& face = *font->face_;
     face.bytes = std::move(bytes);
-    const int offset = face.bytes.empty() ? -1 : stbtt_GetFontOffsetForIndex(face.bytes.data(), 0);
+    if (!CheckFontFile(face.bytes, error)) return nullptr;
+    const int offset = stbtt_GetFontOffsetForIndex(face.bytes.data(), 0);
     if (offset < 0 || !stbtt_InitFont(&face.info, face.bytes.data(), offset)) {
         error = "not a TrueType font";
         return nullptr;
@@ -61,7 +66,7 @@ std::unique_ptr<Font> Font::LoadFile(const std::string& file, std::string& error
     return FromBytes(std::move(bytes), error);
 }
 
-Font* Font::Default() { return AssetDatabase::Get().Load<Font>("fonts/DejaVuSans"); }
+Font* Font::Default() { return kDefaultFont.Load(); }
 
 Font* Font::boldFace() {
     if (!boldLookedUp_) {

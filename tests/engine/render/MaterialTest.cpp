@@ -221,7 +221,7 @@ TEST_F(RenderAssetFilesTest, PngLoadsAsTextureAndBrokenPngIsAnError) {
     EXPECT_NEAR(dots->GetPixel(1, 0).a, 0x80 / 255.0f, 1e-3f);
     EXPECT_EQ(db.Load<Texture>("textures/Junk"), nullptr);
     ASSERT_FALSE(db.errors().empty());
-    EXPECT_EQ(db.errors().back().rfind(root.filename().string() + "/textures/Junk.png: not a readable image", 0), 0u);
+    EXPECT_EQ(db.errors().back(), root.filename().string() + "/textures/Junk.png: not a PNG file");
 }
 
 }  // namespace

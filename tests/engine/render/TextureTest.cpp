@@ -2,6 +2,11 @@
 
 #include <gtest/gtest.h>
 
+#include <cstdint>
+#include <ostream>
+#include <string>
+#include <vector>
+
 namespace engine {
 namespace {
 
@@ -47,3 +52,49 @@ TEST(TextureTest, ReplacingThePictureChangesEveryRow) {
 
 }  // namespace
 }  // namespace engine
+
+namespace {
+
+using Bytes = std::vector<uint8_t>;
+
+// The PNG signature and a header chunk of the given size, 8-bit grey (stb_image checks no CRC).
+Bytes PngHeader(uint32_t width, uint32_t height) {
+    Bytes png = {0x89, 'P', 'N', 'G', '\r', '\n', 0x1A, '\n', 0, 0, 0, 13, 'I', 'H', 'D', 'R'};
+    for (uint32_t v : {width, height}) {
+        for (int shift : {24, 16, 8, 0}) png.push_back(uint8_t(v >> shift));
+    }
+    for (uint8_t b : {8, 0, 0, 0, 0, 0, 0, 0, 0}) png.push_back(b);
+    return png;
+}
+
+struct BadPicture {
+    const char* name;
+    Bytes bytes;
+    std::string error;
+};
+
+void PrintTo(const BadPicture& c, std::ostream* os) { *os << c.name; }
+
+class BadPictures : public ::testing::TestWithParam<BadPicture> {};
+
+// 33-byte files asked stb_image for gigabytes before a pixel was read.
+TEST_P(BadPictures, AreRefusedFromTheirHeader) {
+    std::string error;
+    EXPECT_EQ(engine::Texture::Decode(GetParam().bytes, error), nullptr);
+    EXPECT_EQ(error, GetParam().error);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Headers, BadPictures,
+    ::testing::Values(
+        // Grey pixels stb_image accepts, then turns into 2 GB of RGBA.
+        BadPicture{"TwoGigabytes", PngHeader(23170, 23170),
+                   "image too large: 23170 x 23170 pixels (at most 16 megapixels)"},
+        BadPicture{"OnePixelTooMany", PngHeader(4097, 4096), "image too large: 4097 x 4096 pixels (at most 16 megapixels)"},
+        BadPicture{"TallAndThin", PngHeader(1, 20000), "not a readable image (too large)"},
+        BadPicture{"HeaderOnly", PngHeader(4, 4), "not a readable image (corrupt data)"},
+        BadPicture{"Empty", {}, "not a PNG file"},
+        BadPicture{"AnotherFormat", {'G', 'I', 'F', '8', '9', 'a', 1, 0, 1, 0, 0, 0, 0}, "not a PNG file"}),
+    [](const ::testing::TestParamInfo<BadPicture>& info) { return std::string(info.param.name); });
+
+}  // namespace
