@@ -23,10 +23,15 @@ bool ParseNumber(const std::string& text, T& out) {
     }
 }
 
+// A window or an off-screen picture larger than this is a typing mistake, and would ask the GL
+// driver and the screenshot for gigabytes.
+constexpr int kMaxSide = 8192;
+
 bool ParseSize(const std::string& text, int& width, int& height) {
     const size_t x = text.find('x');
     if (x == std::string::npos) return false;
-    return ParseNumber(text.substr(0, x), width) && ParseNumber(text.substr(x + 1), height) && width > 0 && height > 0;
+    return ParseNumber(text.substr(0, x), width) && ParseNumber(text.substr(x + 1), height) && width > 0 &&
+           height > 0 && width <= kMaxSide && height <= kMaxSide;
 }
 
 }  // namespace
@@ -88,7 +93,8 @@ std::optional<CommandLine> ParseCommandLine(const std::vector<std::string>& args
             }
         } else if (arg == "--dt") {
             if (!value(text)) return std::nullopt;
-            if (!ParseNumber(text, cl.dt) || cl.dt <= 0 || cl.dt > 1) {
+            // Written so that "nan" fails too: every comparison with it is false.
+            if (!ParseNumber(text, cl.dt) || !(cl.dt > 0 && cl.dt <= 1)) {
                 error = "--dt expects seconds between 0 and 1, got \"" + text + "\"";
                 return std::nullopt;
             }
@@ -147,7 +153,7 @@ std::optional<CommandLine> ParseCommandLine(const std::vector<std::string>& args
         } else if (arg == "--size") {
             if (!value(text)) return std::nullopt;
             if (!ParseSize(text, cl.width, cl.height)) {
-                error = "--size expects WIDTHxHEIGHT, got \"" + text + "\"";
+                error = "--size expects WIDTHxHEIGHT, each from 1 to " + std::to_string(kMaxSide) + ", got \"" + text + "\"";
                 return std::nullopt;
             }
         } else {
@@ -157,6 +163,11 @@ std::optional<CommandLine> ParseCommandLine(const std::vector<std::string>& args
     }
     if (!cl.balance.empty() && cl.out.empty()) {
         error = "--balance needs --out DIR for its report";
+        return std::nullopt;
+    }
+    // A headless run draws nothing, so it would write no picture.
+    if (cl.headless && !cl.screenshot.empty()) {
+        error = "--screenshot draws the game and cannot be used with --headless";
         return std::nullopt;
     }
     return cl;
