@@ -93,11 +93,12 @@ case "$mode" in
     build build
     build/app/gobbler --validate-assets
     ctest --test-dir build --output-on-failure -j "$jobs" --timeout 300
-    # The headless tests once more under AddressSanitizer and UndefinedBehaviorSanitizer.
+    # The headless tests and the validator on broken assets once more under AddressSanitizer and
+    # UndefinedBehaviorSanitizer.
     mkdir -p build-asan
     cmake -S . -B build-asan -G Ninja -DCMAKE_BUILD_TYPE=Debug -DGOBBLER_SANITIZE=ON -DGOBBLER_BENCH=OFF \
       -DGOBBLER_FRONTEND=OFF > build-asan.configure.log 2>&1 || { cat build-asan.configure.log; exit 1; }
-    cmake --build build-asan -j "$jobs" --target engine_tests toolkit_tests game_tests tools_tests
+    cmake --build build-asan -j "$jobs" --target engine_tests toolkit_tests game_tests tools_tests app_tests gobbler
     ASAN_OPTIONS=detect_leaks=1 ctest --test-dir build-asan --output-on-failure -j "$jobs" --timeout 600
     test_web
     ;;
