@@ -1,7 +1,8 @@
-// One save of a well-played record (20 skins, 20 weapons) on this machine's disk: serializing it,
-// the temporary file reaching the disk, the rename that replaces the old file and the sync of the
-// folder. "Time" is the wall time the main thread is held; "CPU" its own work, the rest is
-// waiting on the disk. BM_SerializeRecord is the text alone.
+// One save of a well-played record (20 skins, 20 weapons) on this machine's disk. BM_SaveRecord is
+// what the main thread pays: the text, handed to the background writer. BM_SaveRecordToDisk waits
+// for the writer too: the temporary file reaching the disk, the rename that replaces the old file
+// and the sync of the folder, all the main thread held when saves were written in place. "Time"
+// is wall time, "CPU" the main thread's own work. BM_SerializeRecord is the text alone.
 #include <benchmark/benchmark.h>
 
 #include <filesystem>
@@ -33,7 +34,7 @@ game::SavedData MakeRecord() {
     return record;
 }
 
-void BM_SaveRecord(benchmark::State& state) {
+void SaveInAFolder(benchmark::State& state, bool waitForTheDisk) {
     engine::Log::SetQuiet(true);
     // Where /tmp lives in memory, point TMPDIR at a folder on the disk to measure the disk.
     const std::filesystem::path folder =
@@ -44,12 +45,20 @@ void BM_SaveRecord(benchmark::State& state) {
         auto* controller = world.CreateGameObject("SavedData")->AddComponent<game::SavedDataController>();
         controller->dataPath = "save.json";
         controller->SetSavedData(MakeRecord());
-        for (auto _ : state) controller->SaveData();
+        for (auto _ : state) {
+            controller->SaveData();
+            if (waitForTheDisk) toolkit::PersitantDataUtils::FlushSaves();
+        }
+        toolkit::PersitantDataUtils::FlushSaves();
         state.counters["bytes"] = static_cast<double>(std::filesystem::file_size(folder / "save.json"));
     }
     std::filesystem::remove_all(folder);
 }
+void BM_SaveRecord(benchmark::State& state) { SaveInAFolder(state, false); }
 BENCHMARK(BM_SaveRecord)->Unit(benchmark::kMicrosecond);
+
+void BM_SaveRecordToDisk(benchmark::State& state) { SaveInAFolder(state, true); }
+BENCHMARK(BM_SaveRecordToDisk)->Unit(benchmark::kMicrosecond);
 
 void BM_SerializeRecord(benchmark::State& state) {
     game::SavedData record = MakeRecord();

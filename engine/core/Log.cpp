@@ -1,6 +1,7 @@
 #include "engine/core/Log.h"
 
 #include <cstdio>
+#include <mutex>
 
 #include "engine/core/Object.h"
 
@@ -11,6 +12,7 @@ struct LogState {
     LogLevel printLevel = LogLevel::Info;
     bool quiet = false;
     std::vector<LogCapture*> captures;
+    std::mutex mutex;  // the save writer's thread logs too
 };
 
 LogState& State() {
@@ -36,6 +38,7 @@ void Log::Error(std::string_view text, const Object* context) { Write(LogLevel::
 void Log::Write(LogLevel level, std::string_view text, const Object* context) {
     LogState& state = State();
     const int contextId = context ? context->GetInstanceID() : 0;
+    const std::lock_guard lock(state.mutex);
     for (LogCapture* capture : state.captures) {
         capture->entries_.push_back({level, std::string(text), contextId});
     }
@@ -50,12 +53,25 @@ void Log::Write(LogLevel level, std::string_view text, const Object* context) {
     std::fflush(out);
 }
 
-void Log::SetPrintLevel(LogLevel level) { State().printLevel = level; }
-void Log::SetQuiet(bool quiet) { State().quiet = quiet; }
+void Log::SetPrintLevel(LogLevel level) {
+    const std::lock_guard lock(State().mutex);
+    State().printLevel = level;
+}
 
-LogCapture::LogCapture() { State().captures.push_back(this); }
+void Log::SetQuiet(bool quiet) {
+    const std::lock_guard lock(State().mutex);
+    State().quiet = quiet;
+}
 
-LogCapture::~LogCapture() { std::erase(State().captures, this); }
+LogCapture::LogCapture() {
+    const std::lock_guard lock(State().mutex);
+    State().captures.push_back(this);
+}
+
+LogCapture::~LogCapture() {
+    const std::lock_guard lock(State().mutex);
+    std::erase(State().captures, this);
+}
 
 std::vector<std::string> LogCapture::Texts() const {
     std::vector<std::string> texts;

@@ -26,9 +26,13 @@ void SavedDataController::LateUpdate() {
 
 void SavedDataController::OnApplicationPause(bool paused) {
     if (paused) SavePending();
+    Super::OnApplicationPause(paused);
 }
 
-void SavedDataController::OnApplicationQuit() { SavePending(); }
+void SavedDataController::OnApplicationQuit() {
+    SavePending();
+    Super::OnApplicationQuit();
+}
 
 void SavedDataController::SavePending() {
     if (!saveOnFrameEnd) return;

@@ -21,7 +21,8 @@ public:
 
     void Awake() override;
     void LateUpdate() override;
-    // The system may end a paused app without another frame, so a pending save is written now.
+    // The system may end a paused app without another frame, so a pending save is written, and
+    // waited for, now.
     void OnApplicationPause(bool paused) override;
     void OnApplicationQuit() override;
 

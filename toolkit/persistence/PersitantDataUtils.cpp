@@ -10,6 +10,7 @@
 
 #include "engine/platform/Application.h"
 #include "engine/platform/AtomicFile.h"
+#include "engine/platform/BackgroundFileWriter.h"
 #include "engine/reflect/JsonFieldReader.h"
 #include "engine/reflect/JsonFieldWriter.h"
 
@@ -62,11 +63,21 @@ void PersitantDataUtils::ReadRecord(const std::string& path, const FieldsVisit& 
     if (altered) KeepOriginalAside(path, text);
 }
 
-void PersitantDataUtils::WriteRecord(const std::string& path, const FieldsVisit& visit) {
+std::string PersitantDataUtils::RecordText(const FieldsVisit& visit) {
     engine::JsonFieldWriter writer;
     visit(writer);
-    WriteAtomically(path, writer.result().dump(-1, ' ', false, nlohmann::ordered_json::error_handler_t::replace));
+    return writer.result().dump(-1, ' ', false, nlohmann::ordered_json::error_handler_t::replace);
 }
+
+void PersitantDataUtils::WriteRecord(const std::string& path, const FieldsVisit& visit) {
+    WriteAtomically(path, RecordText(visit));
+}
+
+void PersitantDataUtils::HandToWriter(const std::string& path, const FieldsVisit& visit) {
+    engine::BackgroundFileWriter::Shared().Write(path, RecordText(visit));
+}
+
+void PersitantDataUtils::FlushSaves() { engine::BackgroundFileWriter::Shared().Flush(); }
 
 void PersitantDataUtils::KeepUnreadableAside(const std::string& path) {
     const std::string aside = engine::CorruptCopyName(path);

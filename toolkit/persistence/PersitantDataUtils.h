@@ -20,9 +20,11 @@ public:
     // True with the record read from `subPath`; false when there is no file or it cannot be read.
     // An unreadable file is moved aside (renamed with the time and ".corrupt"), never lost. A file
     // read only in part (a member of the wrong form, read as its nearest value or left at its
-    // default) is copied aside the same way, since the next save rewrites it.
+    // default) is copied aside the same way, since the next save rewrites it. Saves still with
+    // the background writer reach the disk first, so the file read is the newest.
     template <class T>
     static bool LoadData(const std::string& subPath, T& obj) {
+        FlushSaves();
         const std::string path = GetFullPersitantPath(subPath);
         engine::Log::Info("Loading " + path);
         if (!FileExists(path)) return false;
@@ -45,6 +47,16 @@ public:
         WriteRecord(GetFullPersitantPath(subPath), [&](engine::FieldVisitor& writer) { obj.Visit(writer); });
     }
 
+    // Turns `obj` into its text now and hands it to the background writer, which replaces the
+    // file the same way and logs a failure; FlushSaves waits for it.
+    template <class T>
+    static void SaveDataInBackground(const std::string& subPath, T& obj) {
+        HandToWriter(GetFullPersitantPath(subPath), [&](engine::FieldVisitor& writer) { obj.Visit(writer); });
+    }
+
+    // Returns once every save handed to the background writer is on the disk.
+    static void FlushSaves();
+
     // Deletes the file at `subPath` if there is one.
     static void RemoveData(const std::string& subPath);
 
@@ -53,7 +65,9 @@ private:
 
     static bool FileExists(const std::string& path);
     static void ReadRecord(const std::string& path, const FieldsVisit& visit);
+    static std::string RecordText(const FieldsVisit& visit);
     static void WriteRecord(const std::string& path, const FieldsVisit& visit);
+    static void HandToWriter(const std::string& path, const FieldsVisit& visit);
     static void KeepUnreadableAside(const std::string& path);
     static void KeepOriginalAside(const std::string& path, const std::string& text);
 };

@@ -50,8 +50,9 @@ public:
     // The one customisation point: a new record's values beyond its construction defaults.
     virtual void FillInitialData(T& initialData) {}
 
-    // A failing listener or a failing write is logged: the game goes on with the record in
-    // memory and the next save tries again.
+    // The record's text is made now and written by the background writer. A failing listener or
+    // a failing write is logged: the game goes on with the record in memory and the next save
+    // tries again.
     void SaveData() {
         try {
             onStoredPlayerDataUpdated.Invoke();
@@ -60,7 +61,7 @@ public:
         }
         T& data = SavedData();
         try {
-            PersitantDataUtils::SaveData(dataPath, data);
+            PersitantDataUtils::SaveDataInBackground(dataPath, data);
         } catch (const std::exception& error) {
             engine::Log::Error(error.what(), this);
         }
@@ -70,6 +71,14 @@ public:
         savedData = GetInitialData();
         SaveData();
     }
+
+    // The system may end a paused app without another frame, and a closed one must keep all it
+    // earned: the saves handed over are on the disk before these return.
+    void OnApplicationPause(bool paused) override {
+        if (paused) PersitantDataUtils::FlushSaves();
+    }
+    void OnApplicationQuit() override { PersitantDataUtils::FlushSaves(); }
+    ~SavedDataController() override { PersitantDataUtils::FlushSaves(); }
 
 private:
     std::optional<T> savedData;

@@ -1,6 +1,15 @@
 #include <gtest/gtest.h>
 
+#include <chrono>
+#include <functional>
 #include <limits>
+#include <string>
+#include <thread>
+#include <utility>
+#include <vector>
+
+#include "engine/platform/AtomicFile.h"
+#include "engine/platform/BackgroundFileWriter.h"
 
 #include "tests/game/meta/MetaTestSupport.h"
 
@@ -67,6 +76,29 @@ TEST_F(MetaCurrencyTest, APendingCoinSaveIsWrittenWhenTheAppIsPaused) {
     world.SendApplicationPause(true);
     EXPECT_EQ(saves, 1);
     EXPECT_FALSE(controller->saveOnFrameEnd);
+}
+
+// The system may end a paused app at once, and a quit ends it: the coins must be on the disk
+// when either returns, even behind a slow write.
+TEST_F(MetaCurrencyTest, PauseAndQuitReturnOnlyOnceTheCoinsAreOnTheDisk) {
+    const std::string slowFile = (dir.path() / "slow.json").string();
+    engine::SetAtomicWriteListener([&](const std::string& path) {
+        if (path == slowFile) std::this_thread::sleep_for(std::chrono::milliseconds(50));
+    });
+    const std::vector<std::pair<std::string, std::function<void()>>> moments = {
+        {"pause", [&] { world.SendApplicationPause(true); }}, {"quit", [&] { world.SendApplicationQuit(); }}};
+    int64_t coins = 0;
+    for (const auto& [moment, send] : moments) {
+        SCOPED_TRACE(moment);
+        engine::BackgroundFileWriter::Shared().Write(slowFile, moment);
+        world.Tick(kFrame);
+        progression.WinCurrencies(3);
+        coins += 3;
+        send();
+        const std::string onDisk = platform_test::ReadFile(dir.path() / "save.json");
+        EXPECT_NE(onDisk.find("\"values\":[" + std::to_string(coins) + "]"), std::string::npos) << onDisk;
+    }
+    engine::SetAtomicWriteListener(nullptr);
 }
 
 TEST_F(MetaCurrencyTest, TheLevelTallyIsBankedOnlyWhenApplied) {

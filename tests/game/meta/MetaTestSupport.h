@@ -83,7 +83,11 @@ protected:
         engine::Application::ResetForTests();
     }
 
-    std::string SaveFile() const { return platform_test::ReadFile(dir.path() / "save.json"); }
+    // The file once the saves handed to the background writer are on the disk.
+    std::string SaveFile() const {
+        toolkit::PersitantDataUtils::FlushSaves();
+        return platform_test::ReadFile(dir.path() / "save.json");
+    }
     void UseSaveFixture(const std::string& fixture) const {
         platform_test::WriteFile(dir.path() / "save.json",
                                  platform_test::ReadFile(std::string(GOBBLER_FIXTURES_DIR) + "/meta/saves/" + fixture));

@@ -20,6 +20,7 @@ TEST_F(SavedDataControllerSceneTest, TheSceneSetsTheFilePathAndCopiesKeepIt) {
     ASSERT_NE(loaded, nullptr);
     EXPECT_EQ(loaded->dataPath, "progress/save.json");
     loaded->SavedData();
+    toolkit::PersitantDataUtils::FlushSaves();
     EXPECT_TRUE(std::filesystem::exists(dir.path() / "progress/save.json"));
 }
 

@@ -34,6 +34,11 @@ protected:
         controller->onStoredPlayerDataUpdated.AddListener([this] { ++saves; });
     }
     void TearDown() override { engine::Application::ResetForTests(); }
+    // The file once the saves handed to the background writer are on the disk.
+    std::string ReadSaved() const {
+        PersitantDataUtils::FlushSaves();
+        return ReadFile(file);
+    }
 
     platform_test::TempDir dir;
     const fs::path file = dir.path() / "progress.json";
@@ -47,7 +52,7 @@ TEST_F(SavedDataControllerTest, AFirstLaunchWritesTheInitialRecordAtOnce) {
     EXPECT_EQ(saves, 0) << "nothing is read before the first access";
     EXPECT_EQ(controller->SavedData().level, 5);
     EXPECT_EQ(saves, 1);
-    EXPECT_EQ(ReadFile(file),
+    EXPECT_EQ(ReadSaved(),
               R"({"scores":{"keys":[],"values":[]},"nickname":"","trophies":[],"level":5,"musicOn":true})");
     EXPECT_EQ(log.Texts(), (std::vector<std::string>{"Loading " + file.string()}));
 }
@@ -63,7 +68,7 @@ TEST_F(SavedDataControllerTest, TheRecordIsReadOnceAndCached) {
 TEST_F(SavedDataControllerTest, AnUnreadableRecordIsKeptAsideAndReplacedByTheInitialOne) {
     WriteFile(file, R"({"level":8,)");
     EXPECT_EQ(controller->SavedData().level, 5);
-    EXPECT_NE(ReadFile(file).find("\"level\":5"), std::string::npos);
+    EXPECT_NE(ReadSaved().find("\"level\":5"), std::string::npos);
     int kept = 0;
     for (const auto& entry : fs::directory_iterator(dir.path())) {
         if (entry.path().extension() == ".corrupt") {
@@ -80,7 +85,7 @@ TEST_F(SavedDataControllerTest, AFailingListenerIsLoggedAndTheSaveGoesOn) {
     controller->SavedData().level = 42;
     controller->SaveData();
     EXPECT_TRUE(log.Contains("listener broke"));
-    EXPECT_NE(ReadFile(file).find("\"level\":42"), std::string::npos);
+    EXPECT_NE(ReadSaved().find("\"level\":42"), std::string::npos);
 }
 
 TEST_F(SavedDataControllerTest, AFailedWriteIsLoggedAndTheNextSaveTriesAgain) {
@@ -88,11 +93,12 @@ TEST_F(SavedDataControllerTest, AFailedWriteIsLoggedAndTheNextSaveTriesAgain) {
     {
         const platform_test::FileSizeLimit fullDisk(8);
         controller->SaveData();
+        PersitantDataUtils::FlushSaves();
     }
     EXPECT_TRUE(log.Contains("Cannot save " + file.string() + ": File too large"));
     EXPECT_EQ(controller->SavedData().level, 6);
     controller->SaveData();
-    EXPECT_NE(ReadFile(file).find("\"level\":6"), std::string::npos);
+    EXPECT_NE(ReadSaved().find("\"level\":6"), std::string::npos);
 }
 
 TEST_F(SavedDataControllerTest, SettingTheRecordWritesNothingAndResetWritesTheInitialOne) {
@@ -103,7 +109,7 @@ TEST_F(SavedDataControllerTest, SettingTheRecordWritesNothingAndResetWritesTheIn
     EXPECT_EQ(controller->SavedData().level, 30);
     controller->ResetData();
     EXPECT_EQ(controller->SavedData().level, 5);
-    EXPECT_NE(ReadFile(file).find("\"level\":5"), std::string::npos);
+    EXPECT_NE(ReadSaved().find("\"level\":5"), std::string::npos);
 }
 
 }  // namespace
