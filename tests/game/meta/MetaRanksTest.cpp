@@ -178,9 +178,8 @@ TEST_F(MetaRanksTest, AStoredRankOutsideTheTableIsBroughtBackIntoItWithOneWarnin
 }
 
 TEST_F(MetaRanksTest, AStoredRankOutsideTheTableIsRepairedWhenTheRecordLoads) {
-    platform_test::WriteFile(dir.path() / "save.json",
-                             R"({"currentSkin":"Frog","skinsData":[{"id":"Frog","unlocked":true,"totalXp":5,)"
-                             R"("lastRank":6,"forcedRank":6}]})");
+    UseSaveFile(R"({"currentSkin":"Frog","skinsData":[{"id":"Frog","unlocked":true,"totalXp":5,)"
+                R"("lastRank":6,"forcedRank":6}]})");
     controller->SetSavedData(controller->LoadData());
     log.Clear();
     EXPECT_EQ(progression.GetCurrentRankDef(), &meta->eaterRanks[1]);

@@ -88,9 +88,13 @@ protected:
         toolkit::PersitantDataUtils::FlushSaves();
         return platform_test::ReadFile(dir.path() / "save.json");
     }
+    // Replaces the file as another launch left it; a save still with the writer goes first.
+    void UseSaveFile(const std::string& text) const {
+        toolkit::PersitantDataUtils::FlushSaves();
+        platform_test::WriteFile(dir.path() / "save.json", text);
+    }
     void UseSaveFixture(const std::string& fixture) const {
-        platform_test::WriteFile(dir.path() / "save.json",
-                                 platform_test::ReadFile(std::string(GOBBLER_FIXTURES_DIR) + "/meta/saves/" + fixture));
+        UseSaveFile(platform_test::ReadFile(std::string(GOBBLER_FIXTURES_DIR) + "/meta/saves/" + fixture));
     }
     game::SavedData& record() { return controller->SavedData(); }
     TestSkinDef& skin(const std::string& name) { return *db.Load<TestSkinDef>("skins/" + name); }
