@@ -1,10 +1,6 @@
 #pragma once
-#include <condition_variable>
-#include <mutex>
+#include <memory>
 #include <string>
-#include <thread>
-#include <utility>
-#include <vector>
 
 namespace engine {
 
@@ -23,19 +19,18 @@ public:
     BackgroundFileWriter(const BackgroundFileWriter&) = delete;
     BackgroundFileWriter& operator=(const BackgroundFileWriter&) = delete;
 
+    // Write and Flush are called from one thread, the game's main thread.
     void Write(const std::string& path, std::string text);
     // Returns once everything handed over so far is on the disk (or its failure logged).
     void Flush();
 
 private:
-    void Run();
+    struct Queue;
+    // The queue of this process. A forked child (a balancing worker) has no copy of its parent's
+    // thread, so it starts a queue and a thread of its own and leaves the parent's alone.
+    Queue& OwnQueue();
 
-    std::mutex mutex_;
-    std::condition_variable changed_;
-    std::vector<std::pair<std::string, std::string>> pending_;  // path and text, one per path, oldest first
-    bool writing_ = false;
-    bool stopping_ = false;
-    std::thread thread_;
+    std::unique_ptr<Queue> queue_;
 };
 
 }  // namespace engine

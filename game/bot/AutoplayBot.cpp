@@ -16,6 +16,7 @@
 #include "game/creature/Eater.h"
 #include "game/creature/Tongue.h"
 #include "game/ui/UICoreGame.h"
+#include "toolkit/persistence/PersitantDataUtils.h"
 
 namespace game {
 namespace {
@@ -45,6 +46,8 @@ void AutoplayBot::Awake() {
         levelsStarted += 1;
         levelStartFrame_ = engine::Time::frameCount;
         tracker_.Clear();
+        // Whoever reads this line (the kill -9 test) may take the saves before it as on the disk.
+        toolkit::PersitantDataUtils::FlushSaves();
         engine::Log::Info(LevelLine("started"));
     });
     core->onGameEnded.AddListener(this, [this] {

@@ -27,13 +27,6 @@ std::string ReadWholeFile(const std::string& path) {
     return text.str();
 }
 
-void WriteAtomically(const fs::path& file, const std::string& text) {
-    std::string failure;
-    if (!engine::WriteFileAtomically(file.string(), text, failure)) {
-        throw std::runtime_error("Cannot save " + file.string() + ": " + failure);
-    }
-}
-
 }  // namespace
 
 std::string PersitantDataUtils::GetFullPersitantPath(const std::string& subPath) {
@@ -63,18 +56,11 @@ void PersitantDataUtils::ReadRecord(const std::string& path, const FieldsVisit& 
     if (altered) KeepOriginalAside(path, text);
 }
 
-std::string PersitantDataUtils::RecordText(const FieldsVisit& visit) {
+void PersitantDataUtils::HandToWriter(const std::string& path, const FieldsVisit& visit) {
     engine::JsonFieldWriter writer;
     visit(writer);
-    return writer.result().dump(-1, ' ', false, nlohmann::ordered_json::error_handler_t::replace);
-}
-
-void PersitantDataUtils::WriteRecord(const std::string& path, const FieldsVisit& visit) {
-    WriteAtomically(path, RecordText(visit));
-}
-
-void PersitantDataUtils::HandToWriter(const std::string& path, const FieldsVisit& visit) {
-    engine::BackgroundFileWriter::Shared().Write(path, RecordText(visit));
+    engine::BackgroundFileWriter::Shared().Write(
+        path, writer.result().dump(-1, ' ', false, nlohmann::ordered_json::error_handler_t::replace));
 }
 
 void PersitantDataUtils::FlushSaves() { engine::BackgroundFileWriter::Shared().Flush(); }

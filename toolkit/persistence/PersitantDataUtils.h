@@ -40,17 +40,11 @@ public:
         }
     }
 
-    // Writes `obj` whole, replacing the file atomically; throws with the reason when it cannot.
-    // Serializing refreshes the record's dictionary lists, hence the non-const record.
+    // Turns `obj` into its text now and hands it to the background writer, which replaces the
+    // file atomically and logs a failure; FlushSaves waits for it. Serializing refreshes the
+    // record's dictionary lists, hence the non-const record.
     template <class T>
     static void SaveData(const std::string& subPath, T& obj) {
-        WriteRecord(GetFullPersitantPath(subPath), [&](engine::FieldVisitor& writer) { obj.Visit(writer); });
-    }
-
-    // Turns `obj` into its text now and hands it to the background writer, which replaces the
-    // file the same way and logs a failure; FlushSaves waits for it.
-    template <class T>
-    static void SaveDataInBackground(const std::string& subPath, T& obj) {
         HandToWriter(GetFullPersitantPath(subPath), [&](engine::FieldVisitor& writer) { obj.Visit(writer); });
     }
 
@@ -65,8 +59,6 @@ private:
 
     static bool FileExists(const std::string& path);
     static void ReadRecord(const std::string& path, const FieldsVisit& visit);
-    static std::string RecordText(const FieldsVisit& visit);
-    static void WriteRecord(const std::string& path, const FieldsVisit& visit);
     static void HandToWriter(const std::string& path, const FieldsVisit& visit);
     static void KeepUnreadableAside(const std::string& path);
     static void KeepOriginalAside(const std::string& path, const std::string& text);

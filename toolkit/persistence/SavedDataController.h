@@ -61,7 +61,7 @@ public:
         }
         T& data = SavedData();
         try {
-            PersitantDataUtils::SaveDataInBackground(dataPath, data);
+            PersitantDataUtils::SaveData(dataPath, data);
         } catch (const std::exception& error) {
             engine::Log::Error(error.what(), this);
         }

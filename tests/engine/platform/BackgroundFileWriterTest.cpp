@@ -1,8 +1,11 @@
 #include "engine/platform/BackgroundFileWriter.h"
 
 #include <gtest/gtest.h>
+#include <sys/wait.h>
+#include <unistd.h>
 
 #include <chrono>
+#include <cstdlib>
 #include <filesystem>
 #include <mutex>
 #include <string>
@@ -90,6 +93,29 @@ TEST_F(BackgroundFileWriterTest, AFailedWriteIsLoggedAndTheNextTextTriesAgain) {
     writer.Flush();
     EXPECT_EQ(ReadFile(file), "after");
     EXPECT_EQ(log.Texts(LogLevel::Error).size(), 1u);
+}
+
+// The balancing workers are forked from a process whose writer has run: each child must get a
+// writer of its own, since its parent's thread did not come along.
+TEST_F(BackgroundFileWriterTest, AForkedChildWritesThroughAThreadOfItsOwn) {
+    BackgroundFileWriter writer;
+    writer.Write(file.string(), "parent");
+    writer.Flush();
+    const fs::path childFile = dir.path() / "child.json";
+    const pid_t child = fork();
+    if (child == 0) {
+        alarm(10);  // a child stuck waiting for a thread it does not have ends instead of hanging
+        writer.Write(childFile.string(), "child");
+        writer.Flush();
+        std::_Exit(ReadFile(childFile) == "child" ? 0 : 1);
+    }
+    ASSERT_GT(child, 0);
+    int status = 0;
+    ASSERT_EQ(waitpid(child, &status, 0), child);
+    EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0) << "status " << status;
+    writer.Write(file.string(), "parent again");
+    writer.Flush();
+    EXPECT_EQ(ReadFile(file), "parent again");
 }
 
 }  // namespace

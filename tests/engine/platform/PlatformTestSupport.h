@@ -11,6 +11,8 @@
 #include <sstream>
 #include <string>
 
+#include "engine/platform/BackgroundFileWriter.h"
+
 namespace platform_test {
 
 // A fresh folder named after the running test, removed afterwards.
@@ -67,6 +69,19 @@ inline std::string ReadFile(const std::filesystem::path& file) {
 
 inline void WriteFile(const std::filesystem::path& file, const std::string& text) {
     std::ofstream(file, std::ios::binary) << text;
+}
+
+// A saved file as the disk holds it once the saves handed to the background writer are down.
+inline std::string ReadSavedFile(const std::filesystem::path& file) {
+    engine::BackgroundFileWriter::Shared().Flush();
+    return ReadFile(file);
+}
+
+// Puts down a saved file as another launch left it. The saves still with the background writer
+// go first, so none of them lands on it later.
+inline void PutSavedFile(const std::filesystem::path& file, const std::string& text) {
+    engine::BackgroundFileWriter::Shared().Flush();
+    WriteFile(file, text);
 }
 
 // While it lives, writing a file past `bytes` fails with "File too large", as a full disk fails a

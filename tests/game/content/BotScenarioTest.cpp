@@ -59,7 +59,7 @@ protected:
     }
     // The saved counters, by category.
     std::map<int, int64_t> SavedCounters() const {
-        const auto record = nlohmann::json::parse(platform_test::ReadFile(dir.path() / "savedData.json"));
+        const auto record = nlohmann::json::parse(platform_test::ReadSavedFile(dir.path() / "savedData.json"));
         const auto& keys = record.at("inventory").at("keys");
         const auto& values = record.at("inventory").at("values");
         std::map<int, int64_t> counters;
@@ -230,7 +230,7 @@ TEST_F(BotScenarioTest, WithoutAutoplayTheBotKeepsItsHandsOff) {
 TEST_F(BotScenarioTest, CountersAtTheirLimitsStayThereThroughAWonLevel) {
     // Coins at 2^63 - 1, a level count past 2^31, experience just under 2^31 and a rank the table
     // does not have.
-    platform_test::WriteFile(dir.path() / "savedData.json",
+    platform_test::PutSavedFile(dir.path() / "savedData.json",
                              R"({"inventory":{"keys":[{"type":0,"id":""},{"type":11,"id":""}],)"
                              R"("values":[9223372036854775807,1099511627776]},"currentSkin":"Gobbler",)"
                              R"("skinsData":[{"id":"Gobbler","unlocked":true,"totalXp":2147483600,"lastRank":99,)"
@@ -265,7 +265,7 @@ TEST_F(BotScenarioTest, CountersAtTheirLimitsStayThereThroughAWonLevel) {
     const std::map<int, int64_t> saved = SavedCounters();
     EXPECT_EQ(saved.at(static_cast<int>(SavedDataTUCategory::CURRENCY)), std::numeric_limits<int64_t>::max());
     EXPECT_EQ(saved.at(static_cast<int>(SavedDataTUCategory::PLAYER_LEVEL)), 1099511627777);
-    const auto record = nlohmann::json::parse(platform_test::ReadFile(dir.path() / "savedData.json"));
+    const auto record = nlohmann::json::parse(platform_test::ReadSavedFile(dir.path() / "savedData.json"));
     EXPECT_GE(record["skinsData"][0]["totalXp"].get<int64_t>(), 0);
     int rankWarnings = 0;
     for (const std::string& warning : capture.Texts(engine::LogLevel::Warning)) {

@@ -129,7 +129,7 @@ TEST_F(AppControllerTest, DebugLevelJumpsSaveAndPrepareThatLevel) {
     app->DebugNextLevel();
     EXPECT_EQ(core->LevelIdx, 9);
     EXPECT_EQ(changed, 2);
-    EXPECT_NE(platform_test::ReadFile(dir.path() / "save.json").find(R"("values":[9])"), std::string::npos);
+    EXPECT_NE(platform_test::ReadSavedFile(dir.path() / "save.json").find(R"("values":[9])"), std::string::npos);
 }
 
 TEST_F(AppControllerTest, RestartBuildsTheLevelAgainAndStartsIt) {

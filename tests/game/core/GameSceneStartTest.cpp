@@ -62,7 +62,7 @@ TEST_F(GameSceneStartTest, AFirstLaunchCreatesTheRecordSettlesTheCohortAndReache
     auto* core = world.FindObjectOfType<game::CoreController>();
     EXPECT_EQ(core->CurrentState(), &core->GS_WARMUP);
     EXPECT_TRUE(capture.Contains("Warm-up of level index 0"));
-    const std::string record = platform_test::ReadFile(dir.path() / "savedData.json");
+    const std::string record = platform_test::ReadSavedFile(dir.path() / "savedData.json");
     auto* saved = world.FindObjectOfType<game::SavedDataController>();
     const std::string cohort = saved->SavedData().abCohort;
     EXPECT_FALSE(cohort.empty());
@@ -71,7 +71,7 @@ TEST_F(GameSceneStartTest, AFirstLaunchCreatesTheRecordSettlesTheCohortAndReache
 }
 
 TEST_F(GameSceneStartTest, ALaterLaunchKeepsTheStoredCohortAndLevel) {
-    platform_test::WriteFile(dir.path() / "savedData.json",
+    platform_test::PutSavedFile(dir.path() / "savedData.json",
                              R"({"inventory":{"keys":[{"type":11,"id":""}],"values":[6]},"abCohort":"NewEnviro"})");
     engine::LogCapture capture;
     ASSERT_FALSE(db.LoadScene("scenes/Game", world).empty());

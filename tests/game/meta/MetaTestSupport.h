@@ -83,16 +83,8 @@ protected:
         engine::Application::ResetForTests();
     }
 
-    // The file once the saves handed to the background writer are on the disk.
-    std::string SaveFile() const {
-        toolkit::PersitantDataUtils::FlushSaves();
-        return platform_test::ReadFile(dir.path() / "save.json");
-    }
-    // Replaces the file as another launch left it; a save still with the writer goes first.
-    void UseSaveFile(const std::string& text) const {
-        toolkit::PersitantDataUtils::FlushSaves();
-        platform_test::WriteFile(dir.path() / "save.json", text);
-    }
+    std::string SaveFile() const { return platform_test::ReadSavedFile(dir.path() / "save.json"); }
+    void UseSaveFile(const std::string& text) const { platform_test::PutSavedFile(dir.path() / "save.json", text); }
     void UseSaveFixture(const std::string& fixture) const {
         UseSaveFile(platform_test::ReadFile(std::string(GOBBLER_FIXTURES_DIR) + "/meta/saves/" + fixture));
     }

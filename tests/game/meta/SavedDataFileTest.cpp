@@ -92,7 +92,7 @@ TEST_F(SavedDataFileTest, APartlyWrongRecordKeepsTheNearestValuesAndACopyOfTheOr
         R"({"inventory":{"keys":[{"type":0,"id":""},{"type":10,"id":""},{"type":11,"id":""}],)"
         R"("values":[5000.5,2,40]},"currentSkin":"Cat","skinsData":[{"id":"Cat","unlocked":"true",)"
         R"("totalXp":0,"lastRank":0,"forcedRank":0}],"audioEnabled":{"on":true}})";
-    platform_test::WriteFile(dir.path() / "save.json", stored);
+    UseSaveFile(stored);
     const std::string path = (dir.path() / "save.json").string();
     EXPECT_EQ(record().inventory.GetCount(SavedDataTUType::CURRENCY), 5000);
     EXPECT_EQ(progression.GetPlayerLevel(), 40);

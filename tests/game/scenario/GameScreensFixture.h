@@ -79,7 +79,7 @@ protected:
     }
     // The saved record as the game wrote it.
     nlohmann::json Record() const {
-        return nlohmann::json::parse(platform_test::ReadFile(dir.path() / "savedData.json"));
+        return nlohmann::json::parse(platform_test::ReadSavedFile(dir.path() / "savedData.json"));
     }
 
     platform_test::TempDir dir;

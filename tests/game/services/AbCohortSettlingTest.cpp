@@ -16,7 +16,7 @@ protected:
         StartApp();
     }
     std::string StoredCohort() { return saved->SavedData().abCohort; }
-    std::string FileText() { return platform_test::ReadFile(dir.path() / "save.json"); }
+    std::string FileText() { return platform_test::ReadSavedFile(dir.path() / "save.json"); }
 
     int cohortChanges = 0;
 };
@@ -48,7 +48,7 @@ TEST_F(AbCohortSettlingTest, ADrawOutsideEveryShareGivesTheFallbackCohort) {
 }
 
 TEST_F(AbCohortSettlingTest, ALaterLaunchReadsTheStoredCohortAndDrawsNothing) {
-    platform_test::WriteFile(dir.path() / "save.json", R"({"inventory":{"keys":[],"values":[]},"abCohort":"B"})");
+    platform_test::PutSavedFile(dir.path() / "save.json", R"({"inventory":{"keys":[],"values":[]},"abCohort":"B"})");
     BuildControllers();
     engine::LogCapture capture;
     StartAndCount();
@@ -58,7 +58,7 @@ TEST_F(AbCohortSettlingTest, ALaterLaunchReadsTheStoredCohortAndDrawsNothing) {
 }
 
 TEST_F(AbCohortSettlingTest, ForcingACohortStoresItAndRecomputesCachedFeatures) {
-    platform_test::WriteFile(dir.path() / "save.json", R"({"inventory":{"keys":[],"values":[]},"abCohort":"B"})");
+    platform_test::PutSavedFile(dir.path() / "save.json", R"({"inventory":{"keys":[],"values":[]},"abCohort":"B"})");
     BuildControllers();
     StartAndCount();
     EXPECT_FALSE(featuresController->IsFeatureActive("Shiny", true));  // cached as off for B
@@ -71,7 +71,7 @@ TEST_F(AbCohortSettlingTest, ForcingACohortStoresItAndRecomputesCachedFeatures) 
 }
 
 TEST_F(AbCohortSettlingTest, AnAnswerAskedBeforeTheCohortIsSettledIsForgottenAtSettling) {
-    platform_test::WriteFile(dir.path() / "save.json", R"({"inventory":{"keys":[],"values":[]},"abCohort":"A"})");
+    platform_test::PutSavedFile(dir.path() / "save.json", R"({"inventory":{"keys":[],"values":[]},"abCohort":"A"})");
     BuildControllers();
     featuresController->features["Shiny"] = false;  // asked early, before any cohort was known
     StartAndCount();

@@ -4,7 +4,6 @@
 
 #include <cstdint>
 #include <filesystem>
-#include <stdexcept>
 #include <string>
 #include <vector>
 
@@ -67,6 +66,7 @@ TEST_F(PersitantDataUtilsTest, SavesCompactJsonInFieldOrderAndReadsItBack) {
     progress.level = 12;
     progress.nickname = "Zoé \"Z\"";
     PersitantDataUtils::SaveData("progress.json", progress);
+    PersitantDataUtils::FlushSaves();
     const std::string text =
         R"({"scores":{"keys":["b","a"],"values":[2,-1]},"nickname":"Zoé \"Z\"",)"
         R"("trophies":[{"id":"gold","shiny":true},{"id":"tin","shiny":false}],"level":12,"musicOn":true})";
@@ -77,6 +77,7 @@ TEST_F(PersitantDataUtilsTest, SavesCompactJsonInFieldOrderAndReadsItBack) {
     EXPECT_EQ(loaded.level, 12);
     EXPECT_EQ(*loaded.scores.Find("a"), -1);
     PersitantDataUtils::SaveData("progress.json", loaded);
+    PersitantDataUtils::FlushSaves();
     EXPECT_EQ(ReadFile(file), text);
     EXPECT_TRUE(OtherFiles().empty()) << "no temporary file is left";
 }
@@ -200,23 +201,23 @@ TEST_F(PersitantDataUtilsTest, TwoUnreadableFilesInOneSecondAreBothKept) {
     EXPECT_EQ(OtherFiles().size(), 2u);
 }
 
-TEST_F(PersitantDataUtilsTest, AFailedWriteLeavesThePreviousFileWhole) {
+TEST_F(PersitantDataUtilsTest, AFailedWriteIsLoggedAndLeavesThePreviousFileWhole) {
     Progress progress;
     PersitantDataUtils::SaveData("progress.json", progress);
-    const std::string before = ReadFile(file);
+    const std::string before = platform_test::ReadSavedFile(file);
     progress.level = 99;
-    try {
+    {
         // The temporary file opens, then its write stops after a few bytes.
         const platform_test::FileSizeLimit fullDisk(8);
         PersitantDataUtils::SaveData("progress.json", progress);
-        FAIL() << "no exception";
-    } catch (const std::runtime_error& error) {
-        EXPECT_EQ(std::string(error.what()), "Cannot save " + file.string() + ": File too large");
+        PersitantDataUtils::FlushSaves();
     }
+    EXPECT_EQ(log.Texts(engine::LogLevel::Error),
+              std::vector<std::string>{"Cannot save " + file.string() + ": File too large"});
     EXPECT_EQ(ReadFile(file), before);
     EXPECT_TRUE(OtherFiles().empty()) << "no temporary file is left";
     PersitantDataUtils::SaveData("progress.json", progress);
-    EXPECT_NE(ReadFile(file).find("\"level\":99"), std::string::npos);
+    EXPECT_NE(platform_test::ReadSavedFile(file).find("\"level\":99"), std::string::npos);
 }
 
 TEST_F(PersitantDataUtilsTest, AnUnreadableFileThatCannotBeMovedAsideIsSaidSo) {
@@ -235,6 +236,7 @@ TEST_F(PersitantDataUtilsTest, AnUnreadableFileThatCannotBeMovedAsideIsSaidSo) {
 TEST_F(PersitantDataUtilsTest, SavingCreatesMissingFoldersAndRemoveDeletes) {
     Progress progress;
     PersitantDataUtils::SaveData("slots/one.json", progress);
+    PersitantDataUtils::FlushSaves();
     EXPECT_TRUE(fs::exists(dir.path() / "slots/one.json"));
     PersitantDataUtils::RemoveData("slots/one.json");
     PersitantDataUtils::RemoveData("slots/one.json");

@@ -34,11 +34,7 @@ protected:
         controller->onStoredPlayerDataUpdated.AddListener([this] { ++saves; });
     }
     void TearDown() override { engine::Application::ResetForTests(); }
-    // The file once the saves handed to the background writer are on the disk.
-    std::string ReadSaved() const {
-        PersitantDataUtils::FlushSaves();
-        return ReadFile(file);
-    }
+    std::string ReadSaved() const { return platform_test::ReadSavedFile(file); }
 
     platform_test::TempDir dir;
     const fs::path file = dir.path() / "progress.json";
