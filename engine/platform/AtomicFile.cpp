@@ -7,6 +7,7 @@
 #include <cstring>
 #include <ctime>
 #include <filesystem>
+#include <mutex>
 #include <system_error>
 #include <utility>
 #include <vector>
@@ -16,8 +17,14 @@ namespace {
 
 namespace fs = std::filesystem;
 
-std::function<void(const std::string&)>& WriteListener() {
-    static std::function<void(const std::string&)> listener;
+// Set on one thread and heard on the save writer's, so both go through the lock.
+struct Listener {
+    std::mutex mutex;
+    std::function<void(const std::string&)> call;
+};
+
+Listener& WriteListener() {
+    static Listener listener;
     return listener;
 }
 
@@ -66,7 +73,8 @@ std::string LocalTimeStamp() {
 }
 
 void SetAtomicWriteListener(std::function<void(const std::string& path)> listener) {
-    WriteListener() = std::move(listener);
+    const std::lock_guard lock(WriteListener().mutex);
+    WriteListener().call = std::move(listener);
 }
 
 bool WriteFileAtomically(const std::string& path, const std::string& text, std::string& failure) {
@@ -99,7 +107,8 @@ bool WriteFileAtomically(const std::string& path, const std::string& text, std::
         failure = std::string("the folder was not synced: ") + std::strerror(errno);
         return false;
     }
-    if (WriteListener()) WriteListener()(path);
+    const std::lock_guard lock(WriteListener().mutex);
+    if (WriteListener().call) WriteListener().call(path);
     return true;
 }
 

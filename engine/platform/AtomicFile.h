@@ -12,7 +12,8 @@ namespace engine {
 bool WriteFileAtomically(const std::string& path, const std::string& text, std::string& failure);
 
 // Called with the path after every successful write. Platforms whose files only reach lasting
-// storage when asked (the browser's IndexedDB) flush there; none is set on the desktop.
+// storage when asked (the browser's IndexedDB) flush there; none is set on the desktop. It may be
+// called on the save writer's thread, never at the same time as it is being replaced.
 void SetAtomicWriteListener(std::function<void(const std::string& path)> listener);
 
 // Removes the temporary files a killed writer left in `folder` (not below it). Only the one
