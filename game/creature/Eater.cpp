@@ -153,6 +153,11 @@ void Eater::Die() {
     toolkit::FX::TryPlayInstance(deathFx.get(), spot, transform().parent());
 }
 
+engine::Ref<engine::Texture> Eater::RankThumb(int32_t rank) const {
+    if (rank < 0 || rank >= RankCount()) return {};
+    return ranks[static_cast<size_t>(rank)].thumb;
+}
+
 int64_t Eater::GetPurchaseCost() const {
     return PurchaseCost(FeatureActive(Features::FEAT_ALT_SKINS_COSTS));
 }

@@ -114,6 +114,7 @@ public:
 
     std::string DefinitionName() const override { return gameObject().name; }
     int32_t RankCount() const override { return static_cast<int32_t>(ranks.size()); }
+    engine::Ref<engine::Texture> RankThumb(int32_t rank) const override;
     int64_t StandardCost() const override { return purchaseCost; }
     int64_t AlternativeCost() const override { return purchaseCostAlt; }
 

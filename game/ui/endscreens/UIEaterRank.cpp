@@ -3,7 +3,6 @@
 #include <string>
 
 #include "engine/core/Log.h"
-#include "game/creature/Eater.h"
 
 namespace game {
 
@@ -11,19 +10,17 @@ void UIEaterRank::Setup(AppController* app) { appController.Reset(app); }
 
 void UIEaterRank::SetSkin(ISkinDefinition& skin, int32_t rank) {
     if (!HasApp()) return;
-    // Thumbnails belong to the creature template; a skin without them keeps what the panel shows.
-    const auto* eater = dynamic_cast<Eater*>(&skin);
-    const int32_t count = eater ? static_cast<int32_t>(eater->ranks.size()) : 0;
+    const int32_t count = skin.RankCount();
     if (rank < 0 || rank >= count) {
         engine::Log::Warning("UIEaterRank: skin " + skin.DefinitionName() + " has no colour variant for rank " +
                                  std::to_string(rank),
                              this);
     } else if (rankThumb) {
-        rankThumb->sprite = eater->ranks[static_cast<size_t>(rank)].thumb;
+        rankThumb->sprite = skin.RankThumb(rank);
     }
     const bool hasNext = rank >= 0 && rank + 1 < count;
     if (rankNextThumb) {
-        if (hasNext) rankNextThumb->sprite = eater->ranks[static_cast<size_t>(rank + 1)].thumb;
+        if (hasNext) rankNextThumb->sprite = skin.RankThumb(rank + 1);
         rankNextThumb->gameObject().SetActive(hasNext);
     }
 }

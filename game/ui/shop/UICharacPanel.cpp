@@ -1,7 +1,5 @@
 #include "game/ui/shop/UICharacPanel.h"
 
-#include "engine/core/Log.h"
-
 namespace game {
 
 void UICharacPanel::Setup(AppController* controller) {
@@ -15,11 +13,7 @@ std::vector<UICharacPanel::TDef> UICharacPanel::GetSkinList(AppController& contr
     std::vector<TDef> skins;
     if (!controller.metaDef) return skins;
     for (const auto& skin : controller.metaDef->skins) {
-        if (auto* eater = dynamic_cast<Eater*>(skin.get())) {
-            skins.emplace_back(eater);
-        } else {
-            engine::Log::Warning("Shop skipped a skin that is not a creature template", this);
-        }
+        if (skin) skins.emplace_back(skin);
     }
     return skins;
 }

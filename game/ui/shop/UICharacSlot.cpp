@@ -3,7 +3,7 @@
 namespace game {
 
 bool UICharacSlot::IsCurrent() {
-    return skinDef && app && app->GetCurrentSkin() == static_cast<ISkinDefinition*>(skinDef.get());
+    return skinDef && app && app->GetCurrentSkin() == skinDef.get();
 }
 
 bool UICharacSlot::IsUnlocked() {
@@ -14,9 +14,6 @@ bool UICharacSlot::CanPurchase() { return skinDef && app && app->CanPurchaseSkin
 
 int64_t UICharacSlot::GetPurchaseCost() { return skinDef && app ? app->GetSkinPurchaseCost(*skinDef) : 0; }
 
-engine::Ref<engine::Texture> UICharacSlot::GetThumb() {
-    if (!skinDef || skinDef->ranks.empty()) return {};
-    return skinDef->ranks.front().thumb;
-}
+engine::Ref<engine::Texture> UICharacSlot::GetThumb() { return skinDef ? skinDef->RankThumb(0) : engine::Ref<engine::Texture>(); }
 
 }  // namespace game

@@ -1,13 +1,13 @@
 #pragma once
 #include "engine/reflect/Reflect.h"
-#include "game/creature/Eater.h"
+#include "game/meta/ISkinDefinition.h"
 #include "game/ui/shop/UISkinSlot.h"
 
 namespace game {
 
 // A creature skin in the characters list.
-class UICharacSlot : public UISkinSlot<engine::Ref<Eater>> {
-    GOBBLER_OBJECT(UICharacSlot, UISkinSlot<engine::Ref<Eater>>)
+class UICharacSlot : public UISkinSlot<engine::Ref<ISkinDefinition>> {
+    GOBBLER_OBJECT(UICharacSlot, UISkinSlot<engine::Ref<ISkinDefinition>>)
 public:
     bool IsCurrent() override;
     bool IsUnlocked() override;

@@ -15,9 +15,9 @@ void UIColorPanel::Setup(AppController* controller) {
 
 std::vector<UIColorPanel::TDef> UIColorPanel::GetSkinList(AppController& controller) {
     std::vector<TDef> variants;
-    auto* skin = dynamic_cast<Eater*>(controller.GetCurrentSkin());
+    ISkinDefinition* skin = controller.GetCurrentSkin();
     if (!skin) return variants;
-    for (int32_t i = 0; i < static_cast<int32_t>(skin->ranks.size()); ++i) variants.push_back({skin, i});
+    for (int32_t i = 0; i < skin->RankCount(); ++i) variants.push_back({skin, i});
     return variants;
 }
 

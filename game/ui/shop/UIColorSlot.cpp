@@ -9,8 +9,7 @@ bool UIColorSlot::IsUnlocked() {
 }
 
 engine::Ref<engine::Texture> UIColorSlot::GetThumb() {
-    const Eater::Rank* rank = skinDef.rank();
-    return rank ? rank->thumb : engine::Ref<engine::Texture>();
+    return skinDef ? skinDef.skin->RankThumb(skinDef.index) : engine::Ref<engine::Texture>();
 }
 
 }  // namespace game

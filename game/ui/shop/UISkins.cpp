@@ -119,6 +119,7 @@ void UISkins::Refresh() {
     if (app && app->metaDef && skinsContainer) {
         float x = 0;
         for (const auto& skinRef : app->metaDef->skins) {
+            // The carousel shows a clone of the creature template itself, so only a creature stands in it.
             auto* skin = dynamic_cast<Eater*>(skinRef.get());
             if (!skin) {
                 engine::Log::Warning("Shop skipped a skin that is not a creature template", this);
