@@ -1,6 +1,9 @@
 #pragma once
+#include <string>
+
 #include "engine/core/Behaviour.h"
 #include "engine/reflect/Reflect.h"
+#include "engine/render/Renderer.h"
 
 namespace game {
 
@@ -15,6 +18,10 @@ public:
     void Start() override {
         if (autoApply) Apply();
     }
+
+protected:
+    // Gives `renderer` the theme's special material `id`, or logs that the theme has none.
+    void AssignSpecialMat(engine::Renderer& renderer, const std::string& id);
 };
 
 }  // namespace game

@@ -2,9 +2,8 @@
 
 #include <algorithm>
 
+#include "engine/core/GameObject.h"
 #include "engine/core/Log.h"
-#include "engine/render/Renderer.h"
-#include "game/ambiance/AmbianceController.h"
 #include "game/ambiance/AmbianceSpecialAltArrayIndex.h"
 
 namespace game {
@@ -23,12 +22,7 @@ void AmbianceSpecialColorArray::Apply() {
         engine::Log::Error("AmbianceSpecialColorArray has no special material ids", this);
         return;
     }
-    const std::string& id = ids[ChosenPosition()];
-    if (engine::Material* material = AmbianceController::FindSpecialMat(id)) {
-        renderer->sharedMaterial = material;
-    } else {
-        engine::Log::Error("AmbianceSpecialColorArray failed to find special material id " + id, this);
-    }
+    AssignSpecialMat(*renderer, ids[ChosenPosition()]);
 }
 
 }  // namespace game

@@ -14,8 +14,7 @@ void SkinSlot::SetSelected(bool selected) {
 
 void SkinSlot::SetWeapon(const WeaponDef* w) {
     if (!weaponCont) return;
-    const std::vector<engine::Transform*> shown = weaponCont->children();
-    for (engine::Transform* child : shown) toolkit::PoolsManager::ReleaseObject(&child->gameObject());
+    toolkit::PoolsManager::ReleaseChildren(*weaponCont);
     if (!w || !w->objectPrefab) return;
     toolkit::PoolsManager::InstantiatePrefab(w->objectPrefab, weaponCont.get(), engine::Vector3::zero(),
                                              engine::Quaternion::identity(), true);

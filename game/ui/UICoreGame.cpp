@@ -90,10 +90,7 @@ void UICoreGame::OnClickFire() {
 void UICoreGame::OnLevelStarted() { Cleanup(); }
 
 void UICoreGame::Cleanup() {
-    if (!spawnCont) return;
-    // Releasing moves the popup out from under the container, so walk a copy.
-    const std::vector<engine::Transform*> popups = spawnCont->children();
-    for (engine::Transform* popup : popups) toolkit::PoolsManager::ReleaseObject(&popup->gameObject());
+    if (spawnCont) toolkit::PoolsManager::ReleaseChildren(*spawnCont);
 }
 
 float UICoreGame::PoppingScoreX(int32_t value) const {

@@ -10,7 +10,7 @@ namespace toolkit {
 namespace {
 
 SFXInstance* CreateDefaultInstance(engine::Transform* parent) {
-    engine::World* world = parent ? parent->world() : engine::World::Active();
+    engine::World* world = PoolsManager::WorldFor(parent);
     if (!world) {
         engine::Log::Error("SFX: no scene to play a sound in");
         return nullptr;

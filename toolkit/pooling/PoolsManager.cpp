@@ -8,10 +8,6 @@
 namespace toolkit {
 namespace {
 
-engine::World* WorldFor(engine::Transform* parent) {
-    return parent ? parent->world() : engine::World::Active();
-}
-
 void Place(engine::GameObject& go, engine::Vector3 position, engine::Quaternion rotation, bool active) {
     go.transform().localPosition = position;
     go.transform().localRotation = rotation;
@@ -19,6 +15,10 @@ void Place(engine::GameObject& go, engine::Vector3 position, engine::Quaternion 
 }
 
 }  // namespace
+
+engine::World* PoolsManager::WorldFor(engine::Transform* parent) {
+    return parent ? parent->world() : engine::World::Active();
+}
 
 void PoolsManager::ReportMissingTemplate() { engine::Log::Error("InstantiatePrefab: no template to clone"); }
 
@@ -80,6 +80,12 @@ void PoolsManager::ReleaseAllPooledChildren(engine::Transform& parent) {
     }
 }
 
+void PoolsManager::ReleaseChildren(engine::Transform& parent) {
+    // Releasing moves a clone out from under the parent, so walk a copy.
+    const std::vector<engine::Transform*> children = parent.children();
+    for (engine::Transform* child : children) ReleaseObject(&child->gameObject());
+}
+
 int32_t PoolsManager::GetPrefabPoolId(const PooledObject& prefab) const { return prefab.gameObject().GetInstanceID(); }
 
 PoolsManager::Pool& PoolsManager::GetPoolFromPrefab(PooledObject& prefab) {
@@ -121,6 +127,7 @@ PooledObject* PoolsManager::GetObjectFromPrefab(PooledObject& prefab, engine::Tr
 
 PooledObject* PoolsManager::InstantiateObjectForPool(Pool& pool, PooledObject& prefab, engine::Transform* parent,
                                                      bool startActive) {
+    // A clone without a parent stays in the pools' own world, where its free siblings wait.
     engine::World* world = parent ? parent->world() : this->world();
     engine::GameObject& original = prefab.gameObject();
     // The clone takes the template's flag: an active template is switched off while it is copied so

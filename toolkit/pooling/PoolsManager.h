@@ -107,6 +107,10 @@ public:
     static engine::Routine DelayReleaseObject(engine::Ref<engine::GameObject> go, float delay);
     // Releases every pooled clone in use on `parent` and below, inactive ones included.
     static void ReleaseAllPooledChildren(engine::Transform& parent);
+    // Gives back every direct child of `parent`, each to its pool or destroyed.
+    static void ReleaseChildren(engine::Transform& parent);
+    // The world a new object under `parent` joins: the parent's, else the active one.
+    static engine::World* WorldFor(engine::Transform* parent);
 
     int32_t GetPrefabPoolId(const PooledObject& prefab) const;
     Pool& GetPoolFromPrefab(PooledObject& prefab);

@@ -1,6 +1,9 @@
 #include "toolkit/ui/UIUtils.h"
 
+#include <vector>
+
 #include "engine/core/GameObject.h"
+#include "engine/core/World.h"
 #include "engine/render/Camera.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Canvas.h"
@@ -9,6 +12,14 @@
 #include "toolkit/ui/UIInputBlocker.h"
 
 namespace toolkit {
+
+void UIUtils::DestroyChildren(engine::Transform& parent) {
+    const std::vector<engine::Transform*> children = parent.children();
+    for (engine::Transform* child : children) {
+        child->gameObject().SetActive(false);
+        child->world()->Destroy(&child->gameObject());
+    }
+}
 
 void UIUtils::AlignToWorldPosition(engine::Vector3 worldPosition, engine::RectTransform* uiObjectToAlign) {
     const engine::Camera* camera = engine::Camera::main();

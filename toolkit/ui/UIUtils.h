@@ -20,6 +20,10 @@ public:
     // Whether a touch at this screen point lands on a button or a UIInputBlocker and so must not
     // reach the game.
     static bool IsInputBlocked(engine::Vector2 inputPos);
+
+    // Empties a list: its children are switched off now, so its layout already skips them, and
+    // destroyed at the end of the frame.
+    static void DestroyChildren(engine::Transform& parent);
 };
 
 }  // namespace toolkit

@@ -11,6 +11,7 @@
 #include "game/services/VersionUtils.h"
 #include "game/ui/debug/DebugPasswordDigest.h"
 #include "game/ui/debug/HtmlColor.h"
+#include "toolkit/ui/UIUtils.h"
 
 namespace game {
 
@@ -144,7 +145,7 @@ void UIDebug::OpenAltCam() {
 
 void UIDebug::ShowChoices(const std::vector<Choice>& choices) {
     if (!searchResultList) return;
-    for (engine::Transform* child : searchResultList->children()) world()->Destroy(&child->gameObject());
+    toolkit::UIUtils::DestroyChildren(*searchResultList);
     if (searchResultMenu) searchResultMenu->Show();
     if (!searchResultButtonPrefab) return;
     for (const auto& [name, action] : choices) {

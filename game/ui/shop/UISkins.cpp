@@ -10,6 +10,7 @@
 #include "engine/math/Quaternion.h"
 #include "engine/platform/Input.h"
 #include "toolkit/pooling/PoolsManager.h"
+#include "toolkit/ui/UIUtils.h"
 
 namespace game {
 
@@ -109,13 +110,7 @@ void UISkins::Refresh() {
     slots.clear();
     // The old slots die with the rebuild; the shop selects nothing until it is asked to centre again.
     currentSkinSlot = nullptr;
-    if (skinsContainer) {
-        const std::vector<engine::Transform*> children = skinsContainer->children();
-        for (engine::Transform* child : children) {
-            child->gameObject().SetActive(false);
-            world()->Destroy(&child->gameObject());
-        }
-    }
+    if (skinsContainer) toolkit::UIUtils::DestroyChildren(*skinsContainer);
     if (app && app->metaDef && skinsContainer) {
         float x = 0;
         for (const auto& skinRef : app->metaDef->skins) {

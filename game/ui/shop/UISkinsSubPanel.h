@@ -16,6 +16,7 @@
 #include "game/ui/shop/UISkinsSubPanelBase.h"
 #include "toolkit/pooling/PoolsManager.h"
 #include "toolkit/ui/UIIncrementableCounter.h"
+#include "toolkit/ui/UIUtils.h"
 
 namespace game {
 
@@ -116,7 +117,7 @@ public:
 
 protected:
     void InitSlots() {
-        ClearContainer();
+        if (cont) toolkit::UIUtils::DestroyChildren(*cont);
         slots.clear();
         if (!app) return;
         if (addRandomSlot) AddSlot(TDef{});
@@ -128,15 +129,6 @@ protected:
     }
 
 private:
-    // Children go away at the end of the frame; switched off now so the list's layout already skips them.
-    void ClearContainer() {
-        if (!cont) return;
-        const std::vector<engine::Transform*> children = cont->children();
-        for (engine::Transform* child : children) {
-            child->gameObject().SetActive(false);
-            world()->Destroy(&child->gameObject());
-        }
-    }
     void AddSlot(const TDef& def) {
         TSlot* slot = toolkit::PoolsManager::InstantiatePrefab(slotPrefab, cont.get());
         if (!slot) return;
