@@ -3,70 +3,35 @@
 #include "engine/core/Log.h"
 
 namespace engine {
-namespace {
 
-template <class T>
-std::string ListText(const std::vector<T>& values) {
-    std::string text = "[";
-    for (size_t i = 0; i < values.size(); ++i) {
-        if (i > 0) text += ",";
-        text += std::to_string(values[i]);
-    }
-    return text + "]";
-}
+int32_t DesktopAndroidBridge::sdkInt() { return apiLevel; }
 
-}  // namespace
+bool DesktopAndroidBridge::hasVibrator() { return vibratorPresent; }
 
-int32_t DesktopAndroidBridge::sdkInt() {
-    calls.push_back("SDK_INT");
-    return apiLevel;
-}
+bool DesktopAndroidBridge::hasAmplitudeControl() { return amplitudeControl; }
 
-bool DesktopAndroidBridge::hasVibrator() {
-    calls.push_back("hasVibrator");
-    return vibratorPresent;
-}
+// The desktop has no vibrator: the calls land nowhere.
+void DesktopAndroidBridge::vibrate(int64_t) {}
 
-bool DesktopAndroidBridge::hasAmplitudeControl() {
-    calls.push_back("hasAmplitudeControl");
-    return amplitudeControl;
-}
+void DesktopAndroidBridge::vibrate(const std::vector<int64_t>&, int32_t) {}
 
-void DesktopAndroidBridge::vibrate(int64_t milliseconds) { calls.push_back("vibrate " + std::to_string(milliseconds)); }
+void DesktopAndroidBridge::vibrate(VibrationEffect) {}
 
-void DesktopAndroidBridge::vibrate(const std::vector<int64_t>& pattern, int32_t repeat) {
-    calls.push_back("vibrate " + ListText(pattern) + " " + std::to_string(repeat));
-}
-
-void DesktopAndroidBridge::vibrate(VibrationEffect effect) {
-    calls.push_back("vibrate effect " + std::to_string(effect.id));
-}
-
-void DesktopAndroidBridge::cancel() { calls.push_back("cancel"); }
+void DesktopAndroidBridge::cancel() {}
 
 int32_t DesktopAndroidBridge::defaultAmplitude() {
-    calls.push_back("DEFAULT_AMPLITUDE");
     return -1;  // the value Android defines
 }
 
-VibrationEffect DesktopAndroidBridge::createOneShot(int64_t milliseconds, int32_t amplitude) {
-    calls.push_back("createOneShot " + std::to_string(milliseconds) + " " + std::to_string(amplitude));
-    return NewEffect();
-}
+VibrationEffect DesktopAndroidBridge::createOneShot(int64_t, int32_t) { return NewEffect(); }
 
-VibrationEffect DesktopAndroidBridge::createWaveform(const std::vector<int64_t>& timings, int32_t repeat) {
-    calls.push_back("createWaveform " + ListText(timings) + " " + std::to_string(repeat));
-    return NewEffect();
-}
+VibrationEffect DesktopAndroidBridge::createWaveform(const std::vector<int64_t>&, int32_t) { return NewEffect(); }
 
-VibrationEffect DesktopAndroidBridge::createWaveform(const std::vector<int64_t>& timings,
-                                                     const std::vector<int32_t>& amplitudes, int32_t repeat) {
-    calls.push_back("createWaveform " + ListText(timings) + " " + ListText(amplitudes) + " " + std::to_string(repeat));
+VibrationEffect DesktopAndroidBridge::createWaveform(const std::vector<int64_t>&, const std::vector<int32_t>&, int32_t) {
     return NewEffect();
 }
 
 std::optional<int32_t> DesktopAndroidBridge::getSystemInt(const std::string& name) {
-    calls.push_back("getInt " + name);
     const auto found = systemSettings.find(name);
     if (found == systemSettings.end()) {
         // What Android reports as a SettingNotFoundException.

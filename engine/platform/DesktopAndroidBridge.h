@@ -5,9 +5,8 @@
 
 namespace engine {
 
-// Stands in for the Android runtime on the desktop: answers from its fields and writes every call
-// it receives as one line into `calls` ("vibrate 50", "createOneShot 50 128", "vibrate effect 1"),
-// so the phone-only code runs here and tests read what it asked the phone.
+// Stands in for the Android runtime on the desktop: answers from its fields and does nothing else,
+// so the phone-only code runs here.
 class DesktopAndroidBridge : public AndroidBridge {
 public:
     int32_t apiLevel = 26;
@@ -15,9 +14,6 @@ public:
     bool amplitudeControl = true;
     // Settings$System values; a name missing here cannot be read.
     std::map<std::string, int32_t> systemSettings;
-
-    std::vector<std::string> calls;
-    void Clear() { calls.clear(); }
 
     int32_t sdkInt() override;
     bool hasVibrator() override;

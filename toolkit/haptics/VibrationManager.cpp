@@ -6,9 +6,7 @@
 #include "engine/core/Log.h"
 #include "engine/core/Time.h"
 #include "engine/platform/Application.h"
-#include "engine/platform/Haptics.h"
-#include "toolkit/haptics/AndroidVibrationManager.h"
-#include "toolkit/haptics/IosTapticManager.h"
+#include "toolkit/haptics/VibrationBackend.h"
 
 namespace toolkit {
 namespace {
@@ -42,33 +40,14 @@ void VibrationManager::Vibrate(VibrationType type) {
     lastVibrationFrameTime = now;
     lastVibrationType = type;
 
+    VibrationBackend& backend = VibrationBackend::ForPlatform(engine::Application::platform());
     switch (type) {
-        case VibrationType::BIG: Play(type, AndroidBigLen, AndroidBigAmplitude); break;
-        case VibrationType::MEDIUM: Play(type, AndroidMediumLen, AndroidMediumAmplitude); break;
-        case VibrationType::SMALL: Play(type, AndroidSmallLen, AndroidSmallAmplitude); break;
-        default: Play(type, 0, -1); break;
+        case VibrationType::BIG: backend.Play(type, AndroidBigLen, AndroidBigAmplitude); break;
+        case VibrationType::MEDIUM: backend.Play(type, AndroidMediumLen, AndroidMediumAmplitude); break;
+        case VibrationType::SMALL: backend.Play(type, AndroidSmallLen, AndroidSmallAmplitude); break;
+        default: backend.Play(type, 0, -1); break;
     }
     Say("Vibrate " + ToString(type));
-}
-
-void VibrationManager::Play(VibrationType type, int64_t milliseconds, int32_t amplitude) {
-    using engine::RuntimePlatform;
-    const RuntimePlatform platform = engine::Application::platform();
-    if (platform == RuntimePlatform::IPhonePlayer) {
-        // The taptic engine has no durations: the three strengths map onto its three impacts.
-        switch (type) {
-            case VibrationType::SMALL: IosTapticManager::Impact(ImpactFeedback::Light); break;
-            case VibrationType::MEDIUM: IosTapticManager::Impact(ImpactFeedback::Medium); break;
-            case VibrationType::BIG: IosTapticManager::Impact(ImpactFeedback::Heavy); break;
-        }
-        return;
-    }
-    AndroidVibrationManager::CreateOneShot(milliseconds, amplitude);
-    if (platform == RuntimePlatform::LinuxPlayer) {
-        // The default amplitude is the strongest one the game asks for.
-        const float strength = amplitude < 0 ? 1.0f : static_cast<float>(amplitude) / 255.0f;
-        engine::Haptics::Rumble(strength, static_cast<int>(milliseconds));
-    }
 }
 
 }  // namespace toolkit

@@ -6,7 +6,7 @@
 namespace toolkit {
 
 // The game's one entry point for a short vibration. Requests that come too soon after one at
-// least as strong are dropped; the rest go to the phone (and, on the desktop, to a gamepad).
+// least as strong are dropped; the rest go to the platform's VibrationBackend.
 class VibrationManager {
 public:
     static inline bool Enabled = true;
@@ -23,9 +23,6 @@ public:
     static inline VibrationType lastVibrationType = VibrationType::SMALL;
 
     static void Vibrate(VibrationType type);
-
-private:
-    static void Play(VibrationType type, int64_t milliseconds, int32_t amplitude);
 };
 
 }  // namespace toolkit

@@ -3,12 +3,13 @@
 #include <gtest/gtest.h>
 
 #include "engine/core/Log.h"
+#include "support/RecordingAndroidBridge.h"
 
 namespace engine {
 namespace {
 
 TEST(DesktopAndroidBridgeTest, RecordsEveryCallAsOneLine) {
-    DesktopAndroidBridge bridge;
+    RecordingAndroidBridge bridge;
     bridge.apiLevel = 25;
     bridge.amplitudeControl = false;
 
@@ -46,7 +47,7 @@ TEST(DesktopAndroidBridgeTest, RecordsEveryCallAsOneLine) {
 }
 
 TEST(DesktopAndroidBridgeTest, ReadsSystemSettingsAndLogsAMissingOne) {
-    DesktopAndroidBridge bridge;
+    RecordingAndroidBridge bridge;
     bridge.systemSettings["accelerometer_rotation"] = 1;
 
     LogCapture log;
@@ -61,7 +62,7 @@ TEST(DesktopAndroidBridgeTest, ReadsSystemSettingsAndLogsAMissingOne) {
 TEST(AndroidBridgeTest, GetAnswersWithTheInstalledBridgeOrTheDesktopOne) {
     EXPECT_NE(dynamic_cast<DesktopAndroidBridge*>(&AndroidBridge::Get()), nullptr);
 
-    DesktopAndroidBridge mine;
+    RecordingAndroidBridge mine;
     AndroidBridge::Install(&mine);
     AndroidBridge::Get().vibrate(25);
     AndroidBridge::Install(nullptr);

@@ -4,6 +4,7 @@
 #include <string>
 #include <vector>
 
+#include "support/RecordingAndroidBridge.h"
 #include "tests/toolkit/haptics/HapticsTestSupport.h"
 
 using toolkit::AndroidVibrationManager;
@@ -37,7 +38,7 @@ TEST_F(HapticsTest, EveryVibrationTakesTheBranchOfTheApiLevel) {
     };
     for (const BranchCase& c : cases) {
         for (const int32_t level : {25, 26}) {
-            engine::DesktopAndroidBridge phone;
+            RecordingAndroidBridge phone;
             phone.apiLevel = level;
             engine::AndroidBridge::Install(&phone);
             AndroidVibrationManager::ResetForTests();

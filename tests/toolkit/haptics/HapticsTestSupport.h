@@ -4,8 +4,8 @@
 #include "engine/core/World.h"
 #include "engine/platform/AndroidBridge.h"
 #include "engine/platform/Application.h"
-#include "engine/platform/DesktopAndroidBridge.h"
 #include "engine/platform/Haptics.h"
+#include "support/RecordingAndroidBridge.h"
 #include "toolkit/haptics/AndroidVibrationManager.h"
 #include "toolkit/haptics/DesktopTapticPlugin.h"
 #include "toolkit/haptics/TapticPlugin.h"
@@ -33,7 +33,7 @@ protected:
     }
 
     engine::World world;
-    engine::DesktopAndroidBridge bridge;
+    RecordingAndroidBridge bridge;
     toolkit::DesktopTapticPlugin taptic;
 
 private:

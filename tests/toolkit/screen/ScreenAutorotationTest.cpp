@@ -4,8 +4,8 @@
 
 #include "engine/core/Log.h"
 #include "engine/core/World.h"
-#include "engine/platform/DesktopAndroidBridge.h"
 #include "engine/platform/Screen.h"
+#include "support/RecordingAndroidBridge.h"
 
 namespace {
 
@@ -29,7 +29,7 @@ protected:
                 Screen::autorotateToLandscapeRight};
     }
 
-    engine::DesktopAndroidBridge bridge;
+    RecordingAndroidBridge bridge;
     engine::World world;
     toolkit::ScreenAutorotation* rotation = nullptr;
 };
