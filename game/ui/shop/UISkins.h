@@ -70,7 +70,10 @@ public:
     void Update() override;
 
 private:
-    void OnRankChange() { Refresh(); }
+    // A hidden shop waits: showing rebuilds the carousel anyway, once for all the changes since.
+    void OnRankChange() {
+        if (gameObject().activeInHierarchy()) Refresh();
+    }
     void OnCharacSelectionChanged();
     void OnWeaponSelectionChanged();
     void OnColorSelectionChanged();

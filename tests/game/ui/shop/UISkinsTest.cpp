@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <string>
+#include <vector>
 
 #include "engine/assets/AssetDatabase.h"
 #include "engine/core/World.h"
@@ -138,6 +139,23 @@ TEST_F(UISkinsTest, ARankChangeRebuildsTheCarouselWithoutACurrentSlot) {
     EXPECT_FALSE(shop->currentSkinSlot);
     EXPECT_EQ(shop->slots.size(), app->metaDef->skins.size());
     shop->GotoCurrentCharac();
+    EXPECT_TRUE(shop->currentSkinSlot);
+}
+
+TEST_F(UISkinsTest, AHiddenShopRebuildsTheCarouselOnceWhenItNextShowsNotAtEveryRankChange) {
+    shop->Close();
+    Run(60);
+    ASSERT_FALSE(shop->gameObject().activeInHierarchy());
+    const std::vector<engine::Ref<game::SkinSlot>> before = shop->slots;
+    app->onRankChange.Invoke(1);
+    app->onForcedRankChange.Invoke(1);
+    EXPECT_EQ(shop->slots, before);
+    for (const auto& slot : before) EXPECT_TRUE(slot) << "a hidden shop destroyed a carousel slot";
+
+    world.FindObjectOfType<game::UIMainMenu>()->ShowSkins();
+    Run(1);
+    ASSERT_EQ(shop->slots.size(), app->metaDef->skins.size());
+    EXPECT_NE(shop->slots.front().get(), before.front().get());
     EXPECT_TRUE(shop->currentSkinSlot);
 }
 
