@@ -7,26 +7,12 @@
 #include "engine/core/Time.h"
 #include "engine/platform/Input.h"
 #include "engine/reflect/FieldVisitor.h"
+#include "engine/reflect/RefRemapper.h"
 
 namespace engine {
 namespace {
 
 World* activeWorld = nullptr;
-
-// Points the copy's references that lead into the copied trees at the copies.
-class RefRemapper final : public PartialFieldVisitor {
-public:
-    explicit RefRemapper(const std::unordered_map<const Object*, Object*>& remap) : remap_(remap) {}
-    void Reference(const char*, RefField& ref) override {
-        Object* target = ref.GetObject();
-        if (!target) return;
-        auto it = remap_.find(target);
-        if (it != remap_.end()) ref.SetObject(it->second);
-    }
-
-private:
-    const std::unordered_map<const Object*, Object*>& remap_;
-};
 
 }  // namespace
 

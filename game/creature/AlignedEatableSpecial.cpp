@@ -3,6 +3,7 @@
 #include <cmath>
 
 #include "engine/core/Transform.h"
+#include "toolkit/pooling/PoolsManager.h"
 
 namespace game {
 
@@ -15,13 +16,7 @@ void AlignedEatableSpecial::ShowDefault() {
 }
 
 void AlignedEatableSpecial::OnReset() {
-    if (!templateKnown_) {
-        templateForcePerfect_ = forcePerfect;
-        templateKnown_ = true;
-        return;
-    }
-    forcePerfect = templateForcePerfect_;
-    ShowDefault();
+    if (toolkit::PoolsManager::ResetFieldsFromTemplate(*this)) ShowDefault();
 }
 
 bool AlignedEatableSpecial::IsAligned(engine::Vector3 tongueRoot) const {

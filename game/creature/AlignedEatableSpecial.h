@@ -36,9 +36,6 @@ public:
 private:
     void ShowDefault();
     static void ApplyLook(const engine::Ref<AmbianceSpecialBase>& look);
-
-    bool templateForcePerfect_ = false;
-    bool templateKnown_ = false;  // the first hand-out sees the template's values
 };
 
 }  // namespace game

@@ -18,14 +18,9 @@ void Eatable::Awake() {
 }
 
 void Eatable::OnReset() {
-    if (!templateKnown_) {
-        template_ = {kinematic, initVelocity, transform().localScale};
-        templateKnown_ = true;
-        return;
-    }
-    kinematic = template_.kinematic;
-    initVelocity = template_.initVelocity;
-    transform().localScale = template_.scale;
+    const engine::Component* original = toolkit::PoolsManager::ResetFieldsFromTemplate(*this);
+    if (!original) return;
+    transform().localScale = original->transform().localScale;
     OnEaten.RemoveAllListeners();
     OnCatched.RemoveAllListeners();
     OnDestroy.RemoveAllListeners();

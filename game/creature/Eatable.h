@@ -70,23 +70,15 @@ public:
 
     void Awake() override;
     // A reused item comes back as a new clone would: no listeners of its earlier level (an extra
-    // OnEat would score twice), no body, no group, the template's motion and scale.
+    // OnEat would score twice), no body, no group, the template's field values and scale.
     void OnReset() override;
     void OnRelease() override {}
 
 private:
     void DestroyWithPitch(int32_t pitchSemitones);
-    struct TemplateValues {
-        bool kinematic = false;
-        engine::Vector3 initVelocity;
-        engine::Vector3 scale;
-    };
-
     engine::Routine RemoveLater();
 
     bool removalStarted_ = false;
-    bool templateKnown_ = false;  // the first hand-out sees the template's values
-    TemplateValues template_;
 };
 
 }  // namespace game

@@ -40,6 +40,7 @@ engine::NestedScratch<Listener>& ListenerLists() {
 
 void PooledObject::Use() {
     used = true;
+    ++handOuts_;
     TellListeners(&PooledObjectListener::OnReset);
 }
 

@@ -16,6 +16,8 @@ public:
 
     int32_t PoolId() const { return poolId; }
     bool Used() const { return used; }
+    // Whether the current hand-out is not the clone's first: a first one is the template as it is.
+    bool HandedOutBefore() const { return handOuts_ > 1; }
 
     // Hand-out and give-back: the flag, then every listener of the object's tree.
     void Use();
@@ -30,6 +32,7 @@ private:
 
     int32_t poolId = kNoPool;
     bool used = true;
+    int32_t handOuts_ = 0;
 };
 
 }  // namespace toolkit

@@ -1,12 +1,33 @@
 #include "toolkit/pooling/PoolsManager.h"
 
 #include <string>
+#include <string_view>
+#include <unordered_map>
 
 #include "engine/core/Log.h"
 #include "engine/core/World.h"
+#include "engine/reflect/RefRemapper.h"
 
 namespace toolkit {
 namespace {
+
+// Pairs each object of a template's tree with its counterpart in a clone, which keeps the
+// template's shape: the same children and components in the same order, what it gained since
+// coming after them.
+void PairTrees(const engine::GameObject& original, engine::GameObject& copy,
+               std::unordered_map<const engine::Object*, engine::Object*>& pairs) {
+    pairs[&original] = &copy;
+    const auto& from = original.components();
+    const auto& to = copy.components();
+    for (size_t i = 0; i < from.size() && i < to.size(); ++i) {
+        if (std::string_view(from[i]->TypeName()) == to[i]->TypeName()) pairs[from[i].get()] = to[i].get();
+    }
+    const auto& fromChildren = original.transform().children();
+    const auto& toChildren = copy.transform().children();
+    for (size_t i = 0; i < fromChildren.size() && i < toChildren.size(); ++i) {
+        PairTrees(fromChildren[i]->gameObject(), toChildren[i]->gameObject(), pairs);
+    }
+}
 
 void Place(engine::GameObject& go, engine::Vector3 position, engine::Quaternion rotation, bool active) {
     go.transform().localPosition = position;
@@ -78,6 +99,24 @@ void PoolsManager::ReleaseAllPooledChildren(engine::Transform& parent) {
     for (const auto& pooled : found) {
         if (pooled && pooled->Used()) ReleasePooledObject(pooled.get());
     }
+}
+
+const engine::Component* PoolsManager::ResetFieldsFromTemplate(engine::Component& component) {
+    PooledObject* clone = component.GetComponentInParent<PooledObject>(true);
+    PoolsManager* manager = Instance();
+    if (!clone || !manager || !clone->HandedOutBefore()) return nullptr;
+    Pool* pool = manager->GetPoolId(clone->PoolId());
+    if (!pool || !pool->prefab) return nullptr;
+    std::unordered_map<const engine::Object*, engine::Object*> pairs;
+    PairTrees(pool->prefab->gameObject(), clone->gameObject(), pairs);
+    for (const auto& [original, copy] : pairs) {
+        if (copy != &component) continue;
+        component.CopyFieldsFrom(*original);
+        engine::RefRemapper remapper(pairs);
+        component.VisitFields(remapper);
+        return static_cast<const engine::Component*>(original);
+    }
+    return nullptr;
 }
 
 void PoolsManager::ReleaseChildren(engine::Transform& parent) {

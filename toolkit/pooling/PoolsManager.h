@@ -109,6 +109,11 @@ public:
     static void ReleaseAllPooledChildren(engine::Transform& parent);
     // Gives back every direct child of `parent`, each to its pool or destroyed.
     static void ReleaseChildren(engine::Transform& parent);
+    // Gives `component`, a part of a clone handed out again, its template's values back through its
+    // field list, as a new clone has them; its references into the template's tree lead into the
+    // clone's own tree again. Returns the template's component, or null when there is nothing to
+    // undo: a first hand-out, or no pooled clone around the component.
+    static const engine::Component* ResetFieldsFromTemplate(engine::Component& component);
     // The world a new object under `parent` joins: the parent's, else the active one.
     static engine::World* WorldFor(engine::Transform* parent);
 
