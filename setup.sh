@@ -13,7 +13,7 @@ mode=${1:-play}
 shift || true
 
 packages=(
-  cmake ninja-build g++ pkg-config
+  cmake ninja-build ccache g++ pkg-config
   libsdl2-dev libepoxy-dev libegl-dev libgles-dev libgl-dev libegl-mesa0 libgl1-mesa-dri
   libbullet-dev libopenal-dev nlohmann-json3-dev libglm-dev libstb-dev libimgui-dev
   libgtest-dev libgmock-dev libbenchmark-dev fonts-dejavu-core
@@ -39,11 +39,17 @@ install_missing() {  # install_missing PACKAGE...
 
 jobs=$(nproc)
 
+# Compiled objects are cached outside the tree, so a fresh clone (CI) on a machine that built the
+# game before compiles only what changed; the paths inside the tree are made relative to share it.
+export CCACHE_DIR=${CCACHE_DIR:-$HOME/.cache/gobbler-ccache}
+export CCACHE_BASEDIR=$PWD CCACHE_NOHASHDIR=true CCACHE_MAXSIZE=${CCACHE_MAXSIZE:-6G}
+cache_compilers=(-DCMAKE_C_COMPILER_LAUNCHER=ccache -DCMAKE_CXX_COMPILER_LAUNCHER=ccache)
+
 build() {  # build DIR [cmake options...]
   local dir=$1
   shift
-  cmake -S . -B "$dir" -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo "$@" > "$dir.configure.log" 2>&1 ||
-    { cat "$dir.configure.log"; exit 1; }
+  cmake -S . -B "$dir" -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo "${cache_compilers[@]}" "$@" \
+    > "$dir.configure.log" 2>&1 || { cat "$dir.configure.log"; exit 1; }
   cmake --build "$dir" -j "$jobs"
 }
 
@@ -57,9 +63,8 @@ build_web() {
   local prefixes
   prefixes=$(web/libraries.sh "$web_cache")
   mkdir -p build-web
-  CCACHE_DIR="$web_cache/ccache" CCACHE_BASEDIR="$PWD" build build-web -DCMAKE_BUILD_TYPE=Release \
-    -DCMAKE_TOOLCHAIN_FILE=cmake/WebToolchain.cmake "-DCMAKE_PREFIX_PATH=$prefixes" \
-    -DCMAKE_C_COMPILER_LAUNCHER=ccache -DCMAKE_CXX_COMPILER_LAUNCHER=ccache
+  CCACHE_DIR="$web_cache/ccache" build build-web -DCMAKE_BUILD_TYPE=Release \
+    -DCMAKE_TOOLCHAIN_FILE=cmake/WebToolchain.cmake "-DCMAKE_PREFIX_PATH=$prefixes"
 }
 
 # Plays the page in headless Chromium: menu drawn, PLAY, a scripted shot, the record after a reload.
@@ -97,7 +102,7 @@ case "$mode" in
     # UndefinedBehaviorSanitizer.
     mkdir -p build-asan
     cmake -S . -B build-asan -G Ninja -DCMAKE_BUILD_TYPE=Debug -DGOBBLER_SANITIZE=ON -DGOBBLER_BENCH=OFF \
-      -DGOBBLER_FRONTEND=OFF > build-asan.configure.log 2>&1 || { cat build-asan.configure.log; exit 1; }
+      -DGOBBLER_FRONTEND=OFF "${cache_compilers[@]}" > build-asan.configure.log 2>&1 || { cat build-asan.configure.log; exit 1; }
     cmake --build build-asan -j "$jobs" --target engine_tests toolkit_tests game_tests tools_tests app_tests gobbler
     ASAN_OPTIONS=detect_leaks=1 ctest --test-dir build-asan --output-on-failure -j "$jobs" --timeout 600
     test_web
