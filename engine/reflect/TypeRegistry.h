@@ -1,7 +1,6 @@
 #pragma once
 #include <climits>
 #include <cstdint>
-#include <functional>
 #include <memory>
 #include <string>
 #include <string_view>
@@ -17,12 +16,23 @@ namespace engine {
 
 class Component;
 
+namespace detail {
+template <class T>
+std::unique_ptr<Object> MakeSameType() {
+    if constexpr (!std::is_abstract_v<T> && std::is_default_constructible_v<T>) {
+        return std::unique_ptr<Object>(new T());
+    } else {
+        return nullptr;
+    }
+}
+}  // namespace detail
+
 // Maps serialized type names to factories. Types add themselves through the reflection macro.
 class TypeRegistry {
 public:
     struct Entry {
         std::string name;
-        std::function<std::unique_ptr<Object>()> create;  // empty for abstract types
+        std::unique_ptr<Object> (*create)() = nullptr;  // null for abstract types
         bool isComponent = false;
     };
 
@@ -32,7 +42,7 @@ public:
         entry.name = name;
         entry.isComponent = std::is_base_of_v<Component, T>;
         if constexpr (!std::is_abstract_v<T> && std::is_default_constructible_v<T>) {
-            entry.create = [] { return std::unique_ptr<Object>(new T()); };
+            entry.create = &detail::MakeSameType<T>;
         }
         Register(std::move(entry));
         return true;
@@ -84,16 +94,5 @@ T* CachedCast(From* object, uint32_t typeId) {
     if (offset == TypeRegistry::kNoCast) return nullptr;
     return reinterpret_cast<T*>(reinterpret_cast<char*>(object) + offset);
 }
-
-namespace detail {
-template <class T>
-std::unique_ptr<Object> MakeSameType() {
-    if constexpr (!std::is_abstract_v<T> && std::is_default_constructible_v<T>) {
-        return std::unique_ptr<Object>(new T());
-    } else {
-        return nullptr;
-    }
-}
-}  // namespace detail
 
 }  // namespace engine
