@@ -41,14 +41,15 @@ jobs=$(nproc)
 
 # Compiled objects are cached outside the tree, so a fresh clone (CI) on a machine that built the
 # game before compiles only what changed; the paths inside the tree are made relative to share it.
+# Each test program compiles as one unit, a third of the time file by file.
 export CCACHE_DIR=${CCACHE_DIR:-$HOME/.cache/gobbler-ccache}
 export CCACHE_BASEDIR=$PWD CCACHE_NOHASHDIR=true CCACHE_MAXSIZE=${CCACHE_MAXSIZE:-6G}
-cache_compilers=(-DCMAKE_C_COMPILER_LAUNCHER=ccache -DCMAKE_CXX_COMPILER_LAUNCHER=ccache)
+build_options=(-DCMAKE_C_COMPILER_LAUNCHER=ccache -DCMAKE_CXX_COMPILER_LAUNCHER=ccache -DGOBBLER_UNITY_TESTS=ON)
 
 build() {  # build DIR [cmake options...]
   local dir=$1
   shift
-  cmake -S . -B "$dir" -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo "${cache_compilers[@]}" "$@" \
+  cmake -S . -B "$dir" -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo "${build_options[@]}" "$@" \
     > "$dir.configure.log" 2>&1 || { cat "$dir.configure.log"; exit 1; }
   cmake --build "$dir" -j "$jobs"
 }
@@ -102,7 +103,7 @@ case "$mode" in
     # UndefinedBehaviorSanitizer.
     mkdir -p build-asan
     cmake -S . -B build-asan -G Ninja -DCMAKE_BUILD_TYPE=Debug -DGOBBLER_SANITIZE=ON -DGOBBLER_BENCH=OFF \
-      -DGOBBLER_FRONTEND=OFF "${cache_compilers[@]}" > build-asan.configure.log 2>&1 || { cat build-asan.configure.log; exit 1; }
+      -DGOBBLER_FRONTEND=OFF "${build_options[@]}" > build-asan.configure.log 2>&1 || { cat build-asan.configure.log; exit 1; }
     cmake --build build-asan -j "$jobs" --target engine_tests toolkit_tests game_tests tools_tests app_tests gobbler
     ASAN_OPTIONS=detect_leaks=1 ctest --test-dir build-asan --output-on-failure -j "$jobs" --timeout 600
     test_web

@@ -18,7 +18,7 @@ namespace {
 
 using audio_test::MakeClip;
 
-constexpr float kFrame = 0.05f;  // real seconds per test frame
+constexpr float kAudioFrame = 0.05f;  // real seconds per test frame
 
 class AudioSourceTest : public ::testing::Test {
 protected:
@@ -29,8 +29,8 @@ protected:
         return *source;
     }
     void RunRealSeconds(float seconds) {
-        const int frames = static_cast<int>(std::lround(seconds / kFrame));
-        for (int i = 0; i < frames; ++i) world.Tick(kFrame);
+        const int frames = static_cast<int>(std::lround(seconds / kAudioFrame));
+        for (int i = 0; i < frames; ++i) world.Tick(kAudioFrame);
     }
 
     World world;
@@ -192,7 +192,7 @@ TEST_F(AudioSourceOutputTest, TheBackendHearsVolumeTimesTheGroupChain) {
     for (const Step& step : steps) {
         SCOPED_TRACE(step.what);
         step.change();
-        world.Tick(kFrame);
+        world.Tick(kAudioFrame);
         EXPECT_NEAR(pushed.gains.back(), step.gain, 1e-5f);
     }
 
@@ -218,7 +218,7 @@ TEST_F(AudioSourceOutputTest, ASourceFromAPrefabPlaysIntoItsMixerGroup) {
     EXPECT_NEAR(pushed.gains.back(), 0.5f * DecibelsToGain(-6), 1e-5f);
 
     // A 0.25 s loop at double speed keeps going.
-    for (int i = 0; i < 20; ++i) world.Tick(kFrame);
+    for (int i = 0; i < 20; ++i) world.Tick(kAudioFrame);
     EXPECT_TRUE(source->isPlaying());
     EXPECT_NEAR(source->time(), std::fmod(2.0f, 0.25f), 1e-3f);
 

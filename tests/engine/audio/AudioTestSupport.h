@@ -1,6 +1,9 @@
 #pragma once
 #include <gtest/gtest.h>
 
+#include <cstdint>
+#include <fstream>
+#include <iterator>
 #include <memory>
 #include <string>
 #include <vector>
@@ -13,6 +16,11 @@
 namespace audio_test {
 
 inline std::string FixturesRoot() { return std::string(GOBBLER_FIXTURES_DIR) + "/audio"; }
+
+inline std::vector<uint8_t> ReadFixture(const std::string& relative) {
+    std::ifstream in(FixturesRoot() + "/" + relative, std::ios::binary);
+    return std::vector<uint8_t>((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+}
 
 // A silent clip of `seconds` at 1 kHz.
 inline std::unique_ptr<engine::AudioClip> MakeClip(float seconds, std::string name = "blip") {

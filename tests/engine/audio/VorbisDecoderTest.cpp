@@ -13,10 +13,8 @@
 namespace engine {
 namespace {
 
-std::vector<uint8_t> ReadFixture(const std::string& relative) {
-    std::ifstream in(audio_test::FixturesRoot() + "/" + relative, std::ios::binary);
-    return std::vector<uint8_t>((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
-}
+using audio_test::ReadFixture;
+
 
 class VorbisAssetTest : public audio_test::AudioAssetsTest {};
 

@@ -14,6 +14,7 @@ namespace engine {
 namespace {
 
 using Bytes = std::vector<uint8_t>;
+using audio_test::ReadFixture;
 
 void PutU16(Bytes& out, uint32_t v) {
     out.push_back(static_cast<uint8_t>(v));
@@ -67,11 +68,6 @@ Chunk Data(const std::vector<int16_t>& samples) {
     Bytes body;
     for (int16_t s : samples) PutU16(body, static_cast<uint16_t>(s));
     return {"data", body, std::nullopt};
-}
-
-Bytes ReadFixture(const std::string& relative) {
-    std::ifstream in(audio_test::FixturesRoot() + "/" + relative, std::ios::binary);
-    return Bytes((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
 }
 
 // The fixtures are 440 Hz sines at half scale, written by a script that truncates to integers.

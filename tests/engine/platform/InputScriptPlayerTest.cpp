@@ -10,13 +10,13 @@
 #include "engine/ui/Button.h"
 #include "engine/ui/UiTestScene.h"
 #include "engine/core/Time.h"
+#include "tests/support/FrameSteps.h"
 
 namespace engine {
 namespace {
 
 using ui_test::UiTestScene;
 
-constexpr float kFrame = 1.0f / 60.0f;
 
 // Writes down, frame by frame, what the input gave the game.
 class InputLog : public Behaviour {

@@ -8,13 +8,13 @@
 #include "engine/ui/CanvasGroup.h"
 #include "engine/ui/Text.h"
 #include "engine/ui/Toggle.h"
+#include "tests/support/FrameSteps.h"
 
 namespace engine {
 namespace {
 
 using ui_test::UiTestScene;
 
-constexpr float kFrame = 1.0f / 60.0f;
 
 std::vector<std::string> NamesUnder(Vector2 point) {
     std::vector<std::string> names;

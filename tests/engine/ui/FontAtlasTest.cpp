@@ -20,13 +20,6 @@ namespace {
 
 using ui_test::UiTestScene;
 
-UiDrawList Build(UiTestScene& scene) {
-    UiDrawList list;
-    UiElementCollector collector;
-    BuildUiDrawList(scene.world.FindSystem<EventSystem>()->canvases(), collector, list);
-    return list;
-}
-
 float QuadHeight(const UiDrawList::Batch& batch, size_t quad) {
     return batch.vertices[quad * 4 + 2].position.y - batch.vertices[quad * 4].position.y;
 }
@@ -40,7 +33,7 @@ TEST(FontAtlasTest, TextAtEverySizeAndScaleDrawsFromTheSameBakedLetters) {
     label->fontSize = 60;
     FontAtlas& atlas = Font::Default()->boldFace()->atlas();
 
-    const UiDrawList first = Build(scene);
+    const UiDrawList first = ui_test::BuildDrawList(scene);
     ASSERT_EQ(first.batches().size(), 1u);
     const Texture* page = first.batches()[0].texture;
     ASSERT_NE(page, nullptr);
@@ -53,7 +46,7 @@ TEST(FontAtlasTest, TextAtEverySizeAndScaleDrawsFromTheSameBakedLetters) {
         const float scale = 0.25f + step * 0.07f;
         label->transform().localScale = {scale, scale, 1};
         label->fontSize = 40.0f + step;
-        const UiDrawList list = Build(scene);
+        const UiDrawList list = ui_test::BuildDrawList(scene);
         ASSERT_EQ(list.batches().size(), 1u);
         EXPECT_EQ(list.batches()[0].texture, page) << "scale " << scale;
         EXPECT_NEAR(QuadHeight(list.batches()[0], 0), height * scale * label->fontSize / 60, 0.01f) << "scale " << scale;

@@ -6,13 +6,13 @@
 #include "engine/platform/InputScript.h"
 #include "engine/ui/EventSystem.h"
 #include "engine/ui/Text.h"
+#include "tests/support/FrameSteps.h"
 
 namespace engine {
 namespace {
 
 using ui_test::UiTestScene;
 
-constexpr float kFrame = 1.0f / 60.0f;
 
 class InputFieldTest : public ::testing::Test {
 protected:

@@ -45,13 +45,6 @@ Vector2 Centroid(const UiDrawList& list) {
     return total > 0 ? sum / total : Vector2{};
 }
 
-UiDrawList Build(UiTestScene& scene) {
-    UiDrawList list;
-    UiElementCollector collector;
-    BuildUiDrawList(scene.world.FindSystem<EventSystem>()->canvases(), collector, list);
-    return list;
-}
-
 TEST(UiDrawListTest, FilledImagesCoverTheirShareOfTheRectangleFromTheirOrigin) {
     struct Case {
         const char* name;
@@ -82,7 +75,7 @@ TEST(UiDrawListTest, FilledImagesCoverTheirShareOfTheRectangleFromTheirOrigin) {
         image->fillOrigin = c.origin;
         image->fillClockwise = c.clockwise;
         image->fillAmount = c.amount;
-        const UiDrawList list = Build(scene);
+        const UiDrawList list = ui_test::BuildDrawList(scene);
         const Rect r = image->rectTransform()->screenRect();
         EXPECT_NEAR(Area(list), r.width * r.height * c.amount, 0.5f) << c.name;
         if (c.amount <= 0) continue;
@@ -106,15 +99,15 @@ TEST(UiDrawListTest, CanvasGroupsMultiplyTheirAlphaDownTheTree) {
     Image* image = scene.AddImage("Image", inner, {100, 100});
     image->color = {1, 0, 0, 0.8f};
 
-    const UiDrawList list = Build(scene);
+    const UiDrawList list = ui_test::BuildDrawList(scene);
     ASSERT_EQ(list.batches().size(), 1u);
     EXPECT_FLOAT_EQ(list.batches()[0].vertices[0].color.a, 0.2f);
 
     inner->GetComponent<CanvasGroup>()->ignoreParentGroups = true;
-    EXPECT_FLOAT_EQ(Build(scene).batches()[0].vertices[0].color.a, 0.4f);
+    EXPECT_FLOAT_EQ(ui_test::BuildDrawList(scene).batches()[0].vertices[0].color.a, 0.4f);
     outer->GetComponent<CanvasGroup>()->alpha = 0;
     inner->GetComponent<CanvasGroup>()->ignoreParentGroups = false;
-    EXPECT_EQ(Build(scene).triangleCount(), 0u) << "a fully faded tree draws nothing";
+    EXPECT_EQ(ui_test::BuildDrawList(scene).triangleCount(), 0u) << "a fully faded tree draws nothing";
 }
 
 TEST(UiDrawListTest, PaintsInHierarchyOrderAndBatchesOnlyNeighboursOfOneTexture) {
@@ -123,7 +116,7 @@ TEST(UiDrawListTest, PaintsInHierarchyOrderAndBatchesOnlyNeighboursOfOneTexture)
     scene.AddImage("B", nullptr, {100, 100})->color = Color::green();
     scene.Add("Label", nullptr, {400, 100})->AddComponent<Text>()->text = "Hi";
     scene.AddImage("C", nullptr, {100, 100})->color = Color::blue();
-    const UiDrawList list = Build(scene);
+    const UiDrawList list = ui_test::BuildDrawList(scene);
     ASSERT_EQ(list.batches().size(), 3u) << "plain, letters, plain";
     EXPECT_EQ(list.batches()[0].vertices.front().color, Color::red());
     EXPECT_EQ(list.batches()[0].vertices.back().color, Color::green());

@@ -5,8 +5,11 @@
 #include "engine/platform/Input.h"
 #include "engine/platform/Screen.h"
 #include "engine/ui/Canvas.h"
+#include "engine/ui/EventSystem.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/RectTransform.h"
+#include "engine/ui/UiDrawList.h"
+#include "engine/ui/UiElements.h"
 
 namespace ui_test {
 
@@ -45,5 +48,13 @@ public:
     engine::GameObject* canvasObject;
     engine::Canvas* canvas;
 };
+
+// The scene's canvases as the renderer gets them.
+inline engine::UiDrawList BuildDrawList(UiTestScene& scene) {
+    engine::UiDrawList list;
+    engine::UiElementCollector collector;
+    engine::BuildUiDrawList(scene.world.FindSystem<engine::EventSystem>()->canvases(), collector, list);
+    return list;
+}
 
 }  // namespace ui_test

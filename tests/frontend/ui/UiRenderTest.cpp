@@ -19,7 +19,7 @@ using namespace engine;
 
 namespace {
 
-constexpr int kSize = 200;
+constexpr int kPictureSize = 200;
 
 // A canvas in pixel units over a black camera: an opaque square, a half-faded one, a bar filled
 // from the left to one half, and a white word; read back from the screenshot.
@@ -50,7 +50,7 @@ protected:
     }
 
     Color At(int x, int y) const {
-        const stbi_uc* p = pixels + (static_cast<size_t>(kSize - 1 - y) * kSize + x) * 3;
+        const stbi_uc* p = pixels + (static_cast<size_t>(kPictureSize - 1 - y) * kPictureSize + x) * 3;
         return {p[0] / 255.0f, p[1] / 255.0f, p[2] / 255.0f, 1};
     }
 
@@ -80,11 +80,11 @@ TEST_F(UiRenderTest, DrawsImagesFillsFadesAndTextOverTheCameras) {
     word->text = "WWW";
     word->fontSize = 48;
 
-    ASSERT_TRUE(frontend::RenderToPng(world, kSize, kSize, 2, path));
+    ASSERT_TRUE(frontend::RenderToPng(world, kPictureSize, kPictureSize, 2, path));
     int w = 0, h = 0, channels = 0;
     pixels = stbi_load(path.c_str(), &w, &h, &channels, 3);
     ASSERT_NE(pixels, nullptr);
-    ASSERT_EQ(w, kSize);
+    ASSERT_EQ(w, kPictureSize);
 
     EXPECT_TRUE(Is(At(30, 30), Color::red()));
     EXPECT_TRUE(Is(At(80, 30), {0.5f, 0.5f, 0.5f, 1})) << "half the white over black";
@@ -110,7 +110,7 @@ TEST_F(UiRenderTest, LettersStaySharpWhenDrawnLargeAndShowWhenSmall) {
     small->text = "ok";
     small->fontSize = 12;
 
-    ASSERT_TRUE(frontend::RenderToPng(world, kSize, kSize, 2, path));
+    ASSERT_TRUE(frontend::RenderToPng(world, kPictureSize, kPictureSize, 2, path));
     int w = 0, h = 0, channels = 0;
     pixels = stbi_load(path.c_str(), &w, &h, &channels, 3);
     ASSERT_NE(pixels, nullptr);

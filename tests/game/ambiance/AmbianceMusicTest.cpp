@@ -9,11 +9,11 @@
 #include "tests/game/ambiance/AmbianceScene.h"
 #include "tests/toolkit/fx/FxTestSupport.h"
 #include "toolkit/fx/AudioManager.h"
+#include "tests/support/FrameSteps.h"
 
 namespace ambiancetest {
 namespace {
 
-constexpr float kFrame = 0.125f;
 
 // Three themes, the first two of one family (one loop), the third of another.
 class AmbianceMusicTest : public AmbianceScene {
@@ -38,7 +38,7 @@ protected:
         music->audioManager = manager;
         music->sources = sources;
         music->crossFadeDuration = 0.5f;
-        world.Tick(kFrame);
+        world.Tick(kExactFrame);
     }
     void ShowTheme(int32_t index) {
         SetPlayerLevel(index);
@@ -58,29 +58,29 @@ TEST_F(AmbianceMusicTest, TheFirstThemesLoopFadesInOnTheFreeSource) {
     EXPECT_EQ(Current()->clip.get(), day.get());
     EXPECT_TRUE(Current()->isPlaying());
     EXPECT_TRUE(Current()->loop);
-    fxtest::RunFrames(world, 8, kFrame);
+    fxtest::RunFrames(world, 8, kExactFrame);
     EXPECT_FLOAT_EQ(Current()->volume, 1);
 }
 
 TEST_F(AmbianceMusicTest, AThemeOfTheSameFamilyKeepsTheMusicGoing) {
     engine::AudioSource* before = Current();
-    fxtest::RunFrames(world, 8, kFrame);
+    fxtest::RunFrames(world, 8, kExactFrame);
     ShowTheme(1);
-    fxtest::RunFrames(world, 2, kFrame);
+    fxtest::RunFrames(world, 2, kExactFrame);
     EXPECT_EQ(Current(), before);
     EXPECT_FLOAT_EQ(Current()->volume, 1);
 }
 
 TEST_F(AmbianceMusicTest, AnotherFamilyCrossFadesToItsLoop) {
     engine::AudioSource* before = Current();
-    fxtest::RunFrames(world, 8, kFrame);
+    fxtest::RunFrames(world, 8, kExactFrame);
     ShowTheme(2);
     ASSERT_NE(Current(), before);
     EXPECT_EQ(Current()->clip.get(), night.get());
-    fxtest::RunFrames(world, 2, kFrame);
+    fxtest::RunFrames(world, 2, kExactFrame);
     EXPECT_GT(before->volume, 0);
     EXPECT_LT(before->volume, 1);
-    fxtest::RunFrames(world, 4, kFrame);
+    fxtest::RunFrames(world, 4, kExactFrame);
     EXPECT_FALSE(before->isPlaying());
     EXPECT_FLOAT_EQ(Current()->volume, 1);
 }

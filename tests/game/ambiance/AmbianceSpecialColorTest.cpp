@@ -11,13 +11,13 @@
 #include "game/ambiance/AmbianceSpecialColorArray.h"
 #include "game/ambiance/AmbiantParticleColor.h"
 #include "tests/game/ambiance/AmbianceScene.h"
+#include "tests/support/FrameSteps.h"
 
 namespace ambiancetest {
 namespace {
 
 using engine::Color;
 
-constexpr float kFrame = 1.0f / 60.0f;
 
 // Two themes over the special materials "A", "B" and "C": the first paints them red, the second blue.
 class AmbianceSpecialTest : public AmbianceScene {

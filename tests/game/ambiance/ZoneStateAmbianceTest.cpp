@@ -11,13 +11,13 @@
 #include "tests/game/creature/EatableFactory.h"
 #include "toolkit/pooling/PooledObject.h"
 #include "toolkit/pooling/PoolsManager.h"
+#include "tests/support/FrameSteps.h"
 
 namespace ambiancetest {
 namespace {
 
 using Looks = std::vector<std::string>;
 
-constexpr float kFrame = 1.0f / 60.0f;
 
 // A look that writes its object's name into the test's list when applied; clones write there too.
 class ZoneLookProbe : public game::AmbianceSpecialBase {

@@ -4,17 +4,12 @@
 #include "game/core/Zone.h"
 #include "game/creature/InsideCircleBouncer.h"
 #include "tests/game/creature/EatableFactory.h"
+#include "tests/support/ExpectVector.h"
 
 using namespace engine;
 using game::Eatable;
 
 namespace {
-
-void ExpectNear(Vector3 actual, Vector3 expected) {
-    EXPECT_NEAR(actual.x, expected.x, 1e-4f);
-    EXPECT_NEAR(actual.y, expected.y, 1e-4f);
-    EXPECT_NEAR(actual.z, expected.z, 1e-4f);
-}
 
 class InsideCircleBouncerTest : public ::testing::Test {
 protected:

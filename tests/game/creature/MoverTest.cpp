@@ -5,17 +5,12 @@
 #include "engine/math/Mathf.h"
 #include "game/core/Zone.h"
 #include "game/creature/Mover.h"
+#include "tests/support/ExpectVector.h"
 
 using namespace engine;
 using game::Mover;
 
 namespace {
-
-void ExpectNear(Vector3 actual, Vector3 expected, float tolerance = 1e-4f) {
-    EXPECT_NEAR(actual.x, expected.x, tolerance);
-    EXPECT_NEAR(actual.y, expected.y, tolerance);
-    EXPECT_NEAR(actual.z, expected.z, tolerance);
-}
 
 class MoverTest : public ::testing::Test {
 protected:

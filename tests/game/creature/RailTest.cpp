@@ -9,6 +9,7 @@
 #include "game/creature/CircularRail.h"
 #include "game/creature/LineRail.h"
 #include "tests/game/creature/EatableFactory.h"
+#include "tests/support/ExpectVector.h"
 
 using namespace engine;
 using game::CircularRail;
@@ -17,12 +18,6 @@ using game::LineRail;
 using gametest::MakeRailEatable;
 
 namespace {
-
-void ExpectNear(Vector3 actual, Vector3 expected) {
-    EXPECT_NEAR(actual.x, expected.x, 1e-4f);
-    EXPECT_NEAR(actual.y, expected.y, 1e-4f);
-    EXPECT_NEAR(actual.z, expected.z, 1e-4f);
-}
 
 class RailTest : public ::testing::Test {
 protected:

@@ -32,41 +32,41 @@ protected:
 };
 
 // Frames of 1/16 s add up exactly.
-constexpr float kFrame = 1.0f / 16;
+constexpr float kCoinFrame = 1.0f / 16;
 
 TEST_F(MetaCurrencyTest, CoinsOfOneShotAreBankedAtOnceAndWrittenOnceTheyStopComing) {
-    world.Tick(kFrame);
+    world.Tick(kCoinFrame);
     for (int i = 0; i < 3; ++i) progression.OnEatCurrency(1, nullptr, false);
     EXPECT_EQ(Coins(), 3);
     EXPECT_EQ(progression.WonCurrency, 3);
     EXPECT_EQ(changes, 3);
-    for (int frame = 0; frame < 3; ++frame) world.Tick(kFrame);
+    for (int frame = 0; frame < 3; ++frame) world.Tick(kCoinFrame);
     progression.OnEatCurrency(1, nullptr, false);  // the last of the catch, a little later
-    for (int frame = 0; frame < 3; ++frame) world.Tick(kFrame);
+    for (int frame = 0; frame < 3; ++frame) world.Tick(kCoinFrame);
     EXPECT_EQ(saves, 0) << "still coming";
-    world.Tick(kFrame);  // a quarter of a second without a coin
+    world.Tick(kCoinFrame);  // a quarter of a second without a coin
     EXPECT_EQ(saves, 1);
     EXPECT_NE(SaveFile().find(R"({"inventory":{"keys":[{"type":0,"id":""}],"values":[4]})"), std::string::npos);
-    for (int frame = 0; frame < 16; ++frame) world.Tick(kFrame);
+    for (int frame = 0; frame < 16; ++frame) world.Tick(kCoinFrame);
     EXPECT_EQ(saves, 1);
 }
 
 TEST_F(MetaCurrencyTest, ASteadyStreamOfCoinsIsStillWrittenEverySecond) {
-    world.Tick(kFrame);
+    world.Tick(kCoinFrame);
     for (int frame = 0; frame < 5 * 16; ++frame) {
         progression.OnEatCurrency(1, nullptr, false);
-        world.Tick(kFrame);
+        world.Tick(kCoinFrame);
     }
     EXPECT_EQ(saves, 5);
 }
 
 TEST_F(MetaCurrencyTest, ASaveOfTheWholeRecordTakesThePendingCoinsWithIt) {
-    world.Tick(kFrame);
+    world.Tick(kCoinFrame);
     progression.OnEatCurrency(2, nullptr, false);
     controller->SaveData();  // the end of the level, say
     EXPECT_EQ(saves, 1);
     EXPECT_FALSE(controller->saveOnFrameEnd);
-    for (int frame = 0; frame < 32; ++frame) world.Tick(kFrame);
+    for (int frame = 0; frame < 32; ++frame) world.Tick(kCoinFrame);
     EXPECT_EQ(saves, 1);
 }
 

@@ -5,17 +5,12 @@
 #include "engine/math/Quaternion.h"
 #include "game/target/Throwed.h"
 #include "tests/game/target/TargetScene.h"
+#include "tests/support/ExpectVector.h"
 
 namespace targettest {
 namespace {
 
 using engine::Vector3;
-
-void ExpectNear(Vector3 actual, Vector3 expected, float tolerance = 1e-4f) {
-    EXPECT_NEAR(actual.x, expected.x, tolerance);
-    EXPECT_NEAR(actual.y, expected.y, tolerance);
-    EXPECT_NEAR(actual.z, expected.z, tolerance);
-}
 
 // Smashed pieces linger a moment, then go for good.
 bool Smashed(const engine::Ref<game::Eatable>& piece) { return !piece || piece->destroyed; }

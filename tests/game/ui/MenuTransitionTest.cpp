@@ -8,10 +8,10 @@
 #include "engine/core/World.h"
 #include "engine/ui/CanvasGroup.h"
 #include "toolkit/ui/menus/UIMenuBase.h"
+#include "tests/support/FrameSteps.h"
 
 namespace {
 
-constexpr float kFrame = 1.0f / 60;
 
 // A menu driven by one of the shipped screen transitions, as the screens' prefabs wire it.
 class MenuTransitionTest : public ::testing::TestWithParam<std::string> {

@@ -5,6 +5,7 @@
 #include "engine/core/Log.h"
 #include "engine/core/World.h"
 #include "tests/toolkit/fx/FxTestSupport.h"
+#include "tests/support/FrameSteps.h"
 
 namespace {
 
@@ -12,7 +13,6 @@ using fxtest::MakeClip;
 using fxtest::RunFrames;
 using toolkit::AudioManager;
 
-constexpr float kFrame = 0.125f;  // exact in binary, so fade steps land on round values
 
 class AudioManagerTest : public ::testing::Test {
 protected:
@@ -42,7 +42,7 @@ protected:
         const Musics musics{MakeMusic("Menu"), MakeMusic("Game"), MakeMusic("Boss")};
         manager->PlayMusic(musics.menu);
         manager->CrossFadeMusic(musics.game, 0.5f);
-        world.Tick(kFrame);
+        world.Tick(kExactFrame);
         return musics;
     }
     engine::AudioSource* MakeMusic(const char* name) {
@@ -118,12 +118,12 @@ TEST_F(AudioManagerTest, ACrossFadeTradesVolumesOverItsDurationThenStopsTheOldMu
 
     const float expectedNew[] = {0.25f, 0.5f, 0.75f};
     for (float volume : expectedNew) {
-        world.Tick(kFrame);
+        world.Tick(kExactFrame);
         EXPECT_NEAR(game->volume, volume, 1e-4f);
         EXPECT_NEAR(menu->volume, 1 - volume, 1e-4f);
         EXPECT_TRUE(menu->isPlaying());
     }
-    world.Tick(kFrame);
+    world.Tick(kExactFrame);
     EXPECT_FALSE(menu->isPlaying());
     EXPECT_TRUE(game->isPlaying());
     EXPECT_EQ(game->volume, 1);
@@ -133,13 +133,13 @@ TEST_F(AudioManagerTest, ACrossFadeTradesVolumesOverItsDurationThenStopsTheOldMu
 TEST_F(AudioManagerTest, AFadeStartedBeforeTheLastEndedSilencesAndStopsEveryEarlierMusic) {
     const auto [menu, game, boss] = StartFadeFromMenuToGame();  // menu at 0.75, game at 0.25
     manager->CrossFadeMusic(boss, 0.5f);
-    world.Tick(kFrame);
+    world.Tick(kExactFrame);
     // Each earlier music goes on down from where it stood, no jump.
     EXPECT_NEAR(menu->volume, 0.75f * 0.75f, 1e-4f);
     EXPECT_NEAR(game->volume, 0.25f * 0.75f, 1e-4f);
     EXPECT_NEAR(boss->volume, 0.25f, 1e-4f);
 
-    RunFrames(world, 4, kFrame);
+    RunFrames(world, 4, kExactFrame);
     for (engine::AudioSource* earlier : {menu, game}) {
         EXPECT_FALSE(earlier->isPlaying()) << earlier->gameObject().name;
         EXPECT_EQ(earlier->volume, 0) << earlier->gameObject().name;
@@ -152,7 +152,7 @@ TEST_F(AudioManagerTest, AFadeStartedBeforeTheLastEndedSilencesAndStopsEveryEarl
 TEST_F(AudioManagerTest, PlayingMusicDuringAFadeStopsTheMusicOnItsWayOutToo) {
     const auto [menu, game, boss] = StartFadeFromMenuToGame();
     manager->PlayMusic(boss);
-    RunFrames(world, 5, kFrame);
+    RunFrames(world, 5, kExactFrame);
     EXPECT_FALSE(menu->isPlaying());
     EXPECT_FALSE(game->isPlaying());
     EXPECT_TRUE(boss->isPlaying());
@@ -164,10 +164,10 @@ TEST_F(AudioManagerTest, AStoppedCrossFadeLeavesBothSourcesWhereTheyWere) {
     engine::AudioSource* game = MakeMusic("Game");
     manager->PlayMusic(menu);
     manager->CrossFadeMusic(game, 0.5f);
-    world.Tick(kFrame);
+    world.Tick(kExactFrame);
     manager->StopCrossFade();
     EXPECT_FALSE(manager->crossFadeCoroutine);
-    RunFrames(world, 5, kFrame);
+    RunFrames(world, 5, kExactFrame);
     EXPECT_TRUE(menu->isPlaying());
     EXPECT_NEAR(menu->volume, 0.75f, 1e-4f);
     EXPECT_NEAR(game->volume, 0.25f, 1e-4f);
@@ -176,13 +176,13 @@ TEST_F(AudioManagerTest, AStoppedCrossFadeLeavesBothSourcesWhereTheyWere) {
 TEST_F(AudioManagerTest, FadingFromNothingOrIntoTheSameMusicKeepsItPlaying) {
     engine::AudioSource* game = MakeMusic("Game");
     manager->CrossFadeMusic(game, 0.2f);
-    RunFrames(world, 3, kFrame);
+    RunFrames(world, 3, kExactFrame);
     EXPECT_TRUE(game->isPlaying());
     EXPECT_EQ(game->volume, 1);
 
     manager->CrossFadeMusic(game, 0);
     EXPECT_FALSE(manager->crossFadeCoroutine);
-    RunFrames(world, 2, kFrame);
+    RunFrames(world, 2, kExactFrame);
     EXPECT_TRUE(game->isPlaying());
     EXPECT_EQ(game->volume, 1);
 }

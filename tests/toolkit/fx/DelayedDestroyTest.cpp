@@ -7,13 +7,13 @@
 #include "tests/toolkit/fx/FxTestSupport.h"
 #include "toolkit/pooling/PooledObject.h"
 #include "toolkit/pooling/PoolsManager.h"
+#include "tests/support/FrameSteps.h"
 
 namespace {
 
 using fxtest::RunFrames;
 using toolkit::DelayedDestroy;
 
-constexpr float kFrame = 0.125f;  // exact in binary, so the delay runs out on a known frame
 
 class DelayedDestroyTest : public ::testing::Test {
 protected:
@@ -47,9 +47,9 @@ TEST_F(DelayedDestroyTest, TheDelayRunsOnTheChosenClock) {
         SCOPED_TRACE(c.unscaled ? "real time" : "game time");
         engine::Time::timeScale = 0.5f;
         DelayedDestroy* played = Take(MakePooledTemplate(0.5f, c.unscaled));
-        RunFrames(world, c.framesStillThere, kFrame);
+        RunFrames(world, c.framesStillThere, kExactFrame);
         EXPECT_TRUE(played->gameObject().activeSelf());
-        world.Tick(kFrame);
+        world.Tick(kExactFrame);
         EXPECT_FALSE(played->gameObject().activeSelf());
         EXPECT_FALSE(played->GetComponent<toolkit::PooledObject>()->Used());
     }
@@ -58,15 +58,15 @@ TEST_F(DelayedDestroyTest, TheDelayRunsOnTheChosenClock) {
 TEST_F(DelayedDestroyTest, AnEffectTakenAgainFromThePoolRunsItsFullDelayAgain) {
     DelayedDestroy* prefab = MakePooledTemplate(0.5f, false);
     DelayedDestroy* first = Take(prefab);
-    RunFrames(world, 6, kFrame);
+    RunFrames(world, 6, kExactFrame);
     ASSERT_FALSE(first->gameObject().activeSelf());
 
     DelayedDestroy* again = Take(prefab);
     ASSERT_EQ(again, first);
     EXPECT_FLOAT_EQ(again->remainingDelay, 0.5f);
-    RunFrames(world, 3, kFrame);
+    RunFrames(world, 3, kExactFrame);
     EXPECT_TRUE(again->gameObject().activeSelf());
-    world.Tick(kFrame);
+    world.Tick(kExactFrame);
     EXPECT_FALSE(again->gameObject().activeSelf());
 }
 
@@ -74,9 +74,9 @@ TEST_F(DelayedDestroyTest, AnObjectWithoutAPoolIsDestroyed) {
     engine::GameObject* go = world.CreateGameObject("Loose");
     go->AddComponent<DelayedDestroy>()->delay = 0.25f;
     engine::Ref<engine::GameObject> loose = go;
-    world.Tick(kFrame);
+    world.Tick(kExactFrame);
     EXPECT_TRUE(loose);
-    world.Tick(kFrame);
+    world.Tick(kExactFrame);
     EXPECT_FALSE(loose);
 }
 

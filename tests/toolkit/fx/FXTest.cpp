@@ -12,25 +12,14 @@
 #include "toolkit/fx/FXCamAnimator.h"
 #include "toolkit/pooling/PooledObject.h"
 #include "toolkit/pooling/PoolsManager.h"
+#include "tests/support/ExpectVector.h"
+#include "tests/support/TriggerPending.h"
 
 namespace {
 
 using engine::Vector3;
 using toolkit::FX;
 using toolkit::FXCamAnimator;
-
-bool TriggerPending(const engine::Animator& animator, std::string_view name) {
-    for (const auto& p : animator.parameters()) {
-        if (p.name == name) return p.boolValue;
-    }
-    return false;
-}
-
-void ExpectNear(Vector3 a, Vector3 b) {
-    EXPECT_NEAR(a.x, b.x, 1e-4f);
-    EXPECT_NEAR(a.y, b.y, 1e-4f);
-    EXPECT_NEAR(a.z, b.z, 1e-4f);
-}
 
 // A pooled effect template with a particle system, and a main camera that can shake.
 class FXTest : public ::testing::Test {

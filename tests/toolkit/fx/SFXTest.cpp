@@ -20,7 +20,7 @@ using fxtest::RunFrames;
 using toolkit::SFX;
 using toolkit::SFXInstance;
 
-constexpr float kFrame = 0.05f;
+constexpr float kSfxFrame = 0.05f;
 
 class SFXTest : public ::testing::Test {
 protected:
@@ -72,9 +72,9 @@ TEST_F(SFXTest, ADefaultInstancePlaysFlatUnderItsParentAndRemovesItselfWhenTheCl
     EXPECT_EQ(source->outputAudioMixerGroup.get(), mixer.FindGroup("SFX"));
     EXPECT_TRUE(source->isPlaying());
 
-    RunFrames(world, 4, kFrame);  // 0.2 s of a 0.3 s clip
+    RunFrames(world, 4, kSfxFrame);  // 0.2 s of a 0.3 s clip
     EXPECT_TRUE(played);
-    RunFrames(world, 4, kFrame);
+    RunFrames(world, 4, kSfxFrame);
     EXPECT_FALSE(played);
 }
 
@@ -106,7 +106,7 @@ TEST_F(SFXTest, AnInstanceThatIsSwitchedOffRemovesItself) {
     SFX sound{nullptr, pop.get(), nullptr};
     engine::Ref<SFXInstance> played = sound.Play(&holder->transform());
     holder->SetActive(false);
-    world.Tick(kFrame);
+    world.Tick(kSfxFrame);
     EXPECT_FALSE(played);
 }
 
@@ -114,7 +114,7 @@ TEST_F(SFXTest, AnInstanceWithoutAutoDestroyStaysAfterItsSound) {
     SFX sound{nullptr, pop.get(), nullptr};
     engine::Ref<SFXInstance> played = sound.Play(&holder->transform());
     played->autoDestroyOnEnd = false;
-    RunFrames(world, 10, kFrame);
+    RunFrames(world, 10, kSfxFrame);
     EXPECT_TRUE(played);
 }
 
@@ -157,7 +157,7 @@ TEST_F(SFXTest, AnEffectPlaysItsSoundUnderItsInstanceAndBothGoWhenTheDelayIsOver
     EXPECT_EQ(sound->transform().parent(), &played->transform());
     EXPECT_EQ(effect->SfxInstance(), nullptr);
 
-    RunFrames(world, 12, kFrame);
+    RunFrames(world, 12, kSfxFrame);
     EXPECT_FALSE(played->gameObject().activeSelf());
     EXPECT_FALSE(sound);
     EXPECT_EQ(played->SfxInstance(), nullptr);

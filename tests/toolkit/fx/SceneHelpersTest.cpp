@@ -6,10 +6,10 @@
 #include "toolkit/fx/DisableOnStart.h"
 #include "toolkit/fx/FacingCamera.h"
 #include "toolkit/fx/PlaceBetween.h"
+#include "tests/support/FrameSteps.h"
 
 namespace {
 
-constexpr float kFrame = 1.0f / 60;
 
 TEST(SceneHelpersTest, AFacingObjectTakesTheMainCamerasRotationEveryFrame) {
     engine::World world;

@@ -13,7 +13,7 @@ namespace {
 
 using fxtest::MakeClip;
 
-constexpr float kFrame = 0.02f;
+constexpr float kTickFrame = 0.02f;
 
 class UICounterTickTest : public ::testing::Test {
 protected:
@@ -24,13 +24,13 @@ protected:
         tick = go->AddComponent<toolkit::UICounterTick>();
         tick->tickSfx.clip = clip.get();
         tick->interval = 0.1f;
-        world.Tick(kFrame);
+        world.Tick(kTickFrame);
     }
     // The pitches of the ticks heard over `seconds`.
     std::vector<float> TicksOver(float seconds) {
         std::vector<float> pitches;
-        for (float t = 0; t < seconds; t += kFrame) {
-            world.Tick(kFrame);
+        for (float t = 0; t < seconds; t += kTickFrame) {
+            world.Tick(kTickFrame);
             for (engine::Transform* child : tick->transform().children()) {
                 auto* source = child->gameObject().GetComponent<engine::AudioSource>();
                 if (source && !Heard(source)) pitches.push_back(source->pitch);

@@ -7,12 +7,12 @@
 #include "engine/core/World.h"
 #include "engine/ui/Button.h"
 #include "tests/toolkit/fx/FxTestSupport.h"
+#include "tests/support/FrameSteps.h"
 
 namespace {
 
 using fxtest::RunFrames;
 
-constexpr float kFrame = 1.0f / 60;
 
 class UIPressSquashTest : public ::testing::Test {
 protected:

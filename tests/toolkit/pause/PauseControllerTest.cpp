@@ -12,7 +12,7 @@ namespace {
 
 using toolkit::PauseController;
 
-constexpr float kFrame = 0.25f;
+constexpr float kPauseFrame = 0.25f;
 
 // Each event writes its name and the Paused flag its listeners see.
 class PauseControllerTest : public ::testing::Test {
@@ -54,7 +54,7 @@ TEST_F(PauseControllerTest, WithoutAutoResumeTheGameStaysPausedUntilResumeIsCall
     pause->StartGame();
     world.SendApplicationPause(true);
     world.SendApplicationPause(false);
-    world.Tick(kFrame);
+    world.Tick(kPauseFrame);
     EXPECT_TRUE(pause->Paused());
     pause->Resume();
     EXPECT_FALSE(pause->Paused());
@@ -64,19 +64,19 @@ TEST_F(PauseControllerTest, WithoutAutoResumeTheGameStaysPausedUntilResumeIsCall
 TEST_F(PauseControllerTest, TheCountdownRunsOnRealTimeThenResumes) {
     pause->resumingCountdown = 3;
     pause->StartGame();
-    world.Tick(kFrame);
+    world.Tick(kPauseFrame);
     world.SendApplicationPause(true);
     world.SendApplicationPause(false);
     EXPECT_TRUE(pause->Resuming());
     EXPECT_TRUE(pause->Paused());
     EXPECT_FLOAT_EQ(pause->ResumingRemainingTime(), 3);
 
-    world.Tick(kFrame);
+    world.Tick(kPauseFrame);
     EXPECT_FLOAT_EQ(pause->ResumingRemainingTime(), 2.75f);
-    for (int i = 0; i < 11; ++i) world.Tick(kFrame);  // exactly 3 s: not yet more than the countdown
+    for (int i = 0; i < 11; ++i) world.Tick(kPauseFrame);  // exactly 3 s: not yet more than the countdown
     EXPECT_FLOAT_EQ(pause->ResumingRemainingTime(), 0);
     EXPECT_TRUE(pause->Paused());
-    world.Tick(kFrame);
+    world.Tick(kPauseFrame);
     EXPECT_FALSE(pause->Paused());
     EXPECT_FALSE(pause->Resuming());
     EXPECT_EQ(events, (std::vector<std::string>{"paused", "resuming (paused)", "resumed (paused)"}));

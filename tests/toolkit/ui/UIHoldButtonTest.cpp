@@ -4,10 +4,10 @@
 
 #include "engine/platform/InputScript.h"
 #include "engine/ui/UiTestScene.h"
+#include "tests/support/FrameSteps.h"
 
 namespace {
 
-constexpr float kFrame = 0.1f;
 
 class UIHoldButtonTest : public ::testing::Test {
 protected:
@@ -17,7 +17,7 @@ protected:
         button->onHold.AddListener([this] { ++holds; });
     }
     void Frames(int count) {
-        for (int i = 0; i < count; ++i) scene.world.Tick(kFrame);
+        for (int i = 0; i < count; ++i) scene.world.Tick(kTenthFrame);
     }
 
     ui_test::UiTestScene scene;

@@ -9,17 +9,11 @@
 #include "engine/ui/Text.h"
 #include "toolkit/localization/LocalesList.h"
 #include "toolkit/localization/LocalizationManager.h"
+#include "tests/support/TriggerPending.h"
 
 namespace {
 
 using toolkit::UIIncrementableCounter;
-
-bool TriggerPending(const engine::Animator& animator, std::string_view name) {
-    for (const auto& p : animator.parameters()) {
-        if (p.name == name) return p.boolValue;
-    }
-    return false;
-}
 
 class UIIncrementableCounterTest : public ::testing::Test {
 protected:

@@ -5,12 +5,12 @@
 #include <vector>
 
 #include "engine/core/World.h"
+#include "tests/support/FrameSteps.h"
 
 namespace {
 
 using toolkit::UIIncrementableGauge;
 
-constexpr float kFrame = 0.1f;
 
 class UIIncrementableGaugeTest : public ::testing::Test {
 protected:
@@ -29,7 +29,7 @@ protected:
     std::vector<float> Run(int frames) {
         std::vector<float> shown;
         for (int i = 0; i < frames; ++i) {
-            world.Tick(kFrame);
+            world.Tick(kTenthFrame);
             shown.push_back(gauge->CurrentValue());
         }
         return shown;

@@ -4,12 +4,12 @@
 
 #include "engine/core/World.h"
 #include "engine/ui/UiTestScene.h"
+#include "tests/support/FrameSteps.h"
 
 namespace {
 
 using engine::Vector2;
 
-constexpr float kFrame = 0.1f;
 
 class UIMoveToTargetTest : public ::testing::Test {
 protected:
@@ -33,11 +33,11 @@ protected:
 TEST_F(UIMoveToTargetTest, FliesAlongItsCurvesToTheTarget) {
     move->yCurve = engine::AnimationCurve::Constant(0, 1, 0);  // stays on its line
     icon->SetActive(true);
-    for (int i = 0; i < 3; ++i) scene.world.Tick(kFrame);
+    for (int i = 0; i < 3; ++i) scene.world.Tick(kTenthFrame);
     EXPECT_GT(Position().x, 0);
     EXPECT_LT(Position().x, 100) << "on its way";
     EXPECT_EQ(Position().y, 0);
-    for (int i = 0; i < 4; ++i) scene.world.Tick(kFrame);
+    for (int i = 0; i < 4; ++i) scene.world.Tick(kTenthFrame);
     EXPECT_NEAR(Position().x, 100, 1e-3f);
     EXPECT_TRUE(icon->activeSelf());
 }
@@ -47,24 +47,24 @@ TEST_F(UIMoveToTargetTest, WithoutDurationItStaysAndEndsAtOnce) {
     move->destroyOnEnd = true;
     const engine::Ref<engine::GameObject> handle(icon);
     icon->SetActive(true);
-    scene.world.Tick(kFrame);
-    scene.world.Tick(kFrame);
+    scene.world.Tick(kTenthFrame);
+    scene.world.Tick(kTenthFrame);
     EXPECT_FALSE(handle) << "an icon from no pool is destroyed at its end";
 }
 
 TEST_F(UIMoveToTargetTest, EachReuseFliesAgainFromWhereItIs) {
     icon->SetActive(true);
-    for (int i = 0; i < 8; ++i) scene.world.Tick(kFrame);
+    for (int i = 0; i < 8; ++i) scene.world.Tick(kTenthFrame);
     ASSERT_NEAR(Position().y, 400, 1e-3f);
 
     icon->GetComponent<engine::RectTransform>()->SetAnchoredPosition({100, 0});
     icon->SetActive(false);
     icon->SetActive(true);
-    for (int i = 0; i < 3; ++i) scene.world.Tick(kFrame);
+    for (int i = 0; i < 3; ++i) scene.world.Tick(kTenthFrame);
     EXPECT_NEAR(Position().x, 100, 1e-3f);
     EXPECT_GT(Position().y, 0) << "a new flight from the new start";
     EXPECT_LT(Position().y, 400);
-    for (int i = 0; i < 4; ++i) scene.world.Tick(kFrame);
+    for (int i = 0; i < 4; ++i) scene.world.Tick(kTenthFrame);
     EXPECT_NEAR(Position().y, 400, 1e-3f);
 }
 
