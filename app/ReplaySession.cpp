@@ -215,8 +215,8 @@ std::string ReplaySession::Outcome(engine::World& world) const {
     auto* app = world.FindObjectOfType<game::AppController>();
     if (!core || !app) return "no game";
     const fs::path record = fs::path(engine::Application::persistentDataPath()) / "savedData.json";
-    return "frames " + std::to_string(frame_) + " level " + std::to_string(core->LevelIdx + 1) + " score " +
-           std::to_string(core->Score) + " best " + std::to_string(app->GetBestScore()) + " coins " +
+    return "frames " + std::to_string(frame_) + " level " + std::to_string(core->LevelIdx() + 1) + " score " +
+           std::to_string(core->Score()) + " best " + std::to_string(app->GetBestScore()) + " coins " +
            std::to_string(app->GetCurrencies()) + " deaths " + std::to_string(deaths_) + " record " +
            Hash(ReadFile(record));
 }

@@ -63,7 +63,7 @@ struct Scene {
         core->SetWeapon(db.Load<game::WeaponDef>("weapons/Fork"));
         core->SetRank(0, &rank, 0);
         // Fire mode for ever: bad items burst instead of ending the game, so play goes on.
-        core->ForceFireModeReady = true;
+        core->SetForceFireModeReady(true);
         coreObject->SetActive(true);
         world.CreateGameObject("Input")->AddComponent<game::InputController>()->core = core;
         Restart();
@@ -72,10 +72,10 @@ struct Scene {
     // The same seed every time: the same level, so every run measures the same work. With
     // `wakeAll` every zone gets its physics at once, not only those within the tongue's reach.
     void Restart() {
-        core->random = Prng(7);
+        core->SeedLevels(7);
         core->Warmup();
         if (wakeAll) {
-            for (const auto& zone : core->CurrentLevel->zones) zone->Activate();
+            for (const auto& zone : core->CurrentLevel()->zones) zone->Activate();
         }
         core->Go();
         Frame();
@@ -85,7 +85,7 @@ struct Scene {
 
     // Shot after shot: a tap in fire mode runs out to the full reach and comes back by itself.
     void Play() {
-        if (core->CurrentEater->Idle()) finger.Press();
+        if (core->CurrentEater()->Idle()) finger.Press();
         Frame();
         finger.Release();
     }
@@ -119,7 +119,7 @@ void BM_GameUpdateShots(benchmark::State& state) {
             state.ResumeTiming();
         }
     }
-    state.counters["zones"] = static_cast<double>(scene.core->CurrentLevel->zones.size());
+    state.counters["zones"] = static_cast<double>(scene.core->CurrentLevel()->zones.size());
     state.counters["awake eatables"] = awake;
 }
 // 0: the zones within reach are awake, as in play; 1: every zone of the level is.
@@ -150,7 +150,7 @@ void BM_BotTrackerUpdate(benchmark::State& state) {
         state.PauseTiming();
         scene.Frame();
         state.ResumeTiming();
-        tracker.Update(scene.core->CurrentLevel.get());
+        tracker.Update(scene.core->CurrentLevel().get());
     }
     ReportPerEatable(state, static_cast<int>(tracker.Items().size()));
 }

@@ -43,14 +43,15 @@ struct Scene {
         core->coreDef.Reset(db.Load<game::CoreDef>("defs/CoreDef"));
         core->instanceCont.Reset(&world.CreateGameObject("Instances")->transform());
         core->bgCont.Reset(&world.CreateGameObject("Background")->transform());
-        core->LevelIdx = kLongLevel;
-        core->RankDef.maxTongueLenght = 10;  // a first-rank tongue: the first zones wake up
+        core->SetLevelIdx(kLongLevel);
+        const game::EaterRank firstRank{.maxTongueLenght = 10};  // a first-rank tongue: the first zones wake up
+        core->SetRank(0, &firstRank, 0);
         coreObject->SetActive(true);
     }
 
     // The same seed every time: the same level, so every run measures the same work.
     void Warmup() {
-        core->random = Prng(42);
+        core->SeedLevels(42);
         core->Warmup();
     }
     // The frame after a warm-up: starts, and destruction of what was not pooled.
@@ -62,7 +63,7 @@ struct Scene {
 };
 
 void Report(benchmark::State& state, const Scene& scene) {
-    state.counters["zones"] = static_cast<double>(scene.core->CurrentLevel->zones.size());
+    state.counters["zones"] = static_cast<double>(scene.core->CurrentLevel()->zones.size());
     state.counters["eatables"] = scene.EatableCount();
 }
 

@@ -157,7 +157,7 @@ int32_t AmbianceController::PlayerLevel() {
 
 bool AmbianceController::CreatureOnFire() const {
     const CoreController* core = app ? app->coreGame.get() : nullptr;
-    const Eater* eater = core ? core->CurrentEater.get() : nullptr;
+    const Eater* eater = core ? core->CurrentEater().get() : nullptr;
     return eater && eater->OnFire;
 }
 

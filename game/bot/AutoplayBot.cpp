@@ -67,7 +67,7 @@ void AutoplayBot::Start() {
 }
 
 std::string AutoplayBot::LevelLine(const char* what) const {
-    return "Bot: level " + std::to_string(static_cast<int64_t>(core->LevelIdx) + 1) + " " + what + ", score " + std::to_string(core->Score) +
+    return "Bot: level " + std::to_string(static_cast<int64_t>(core->LevelIdx()) + 1) + " " + what + ", score " + std::to_string(core->Score()) +
            ", coins " + std::to_string(app->GetCurrencies());
 }
 
@@ -89,7 +89,7 @@ void AutoplayBot::OnApplicationQuit() {
                       std::to_string(levelsWon) + " won, " + std::to_string(levelsLost) + " lost, " +
                       std::to_string(shots) + " shots, best score " + std::to_string(app->GetBestScore()) +
                       ", coins " + std::to_string(app->GetCurrencies()) + ", level index " +
-                      std::to_string(core->LevelIdx));
+                      std::to_string(core->LevelIdx()));
 }
 
 void AutoplayBot::Press() {
@@ -106,18 +106,18 @@ void AutoplayBot::Release() {
 
 void AutoplayBot::Update() {
     if (!core || !app) return;
-    Eater* eater = core->CurrentEater.get();
+    Eater* eater = core->CurrentEater().get();
     Tongue* tongue = eater ? eater->tongue.get() : nullptr;
     // Before the tracker forgets the caught items: it still knows their zones.
     if (tongue && !tongue->Idle()) NoteHit(*tongue, ShapeOf(*eater, *tongue));
-    tracker_.Update(core->CurrentLevel.get());
+    tracker_.Update(core->CurrentLevel().get());
     if (core->CurrentState() != &core->GS_STARTED || !eater || !tongue) {
         if (pressed_) Release();
         // Patience counts from the start of play, not from the screens before it.
         lastShotTime_ = engine::Time::unscaledTime;
         return;
     }
-    Zone* next = core->NextZone.get();
+    Zone* next = core->NextZone().get();
     if (next && next->throwTarget) {
         PlayThrows(*eater);
         return;
@@ -189,7 +189,7 @@ void AutoplayBot::PlayShot(Eater& eater, Tongue& tongue) {
 }
 
 std::string AutoplayBot::NextZoneName() const {
-    const Zone* next = core->NextZone.get();
+    const Zone* next = core->NextZone().get();
     return next ? next->gameObject().name : std::string("the last zone");
 }
 

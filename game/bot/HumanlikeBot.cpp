@@ -79,12 +79,12 @@ void HumanlikeBot::Tap(engine::Button& button) {
 void HumanlikeBot::Update() {
     if (!core || !app || !model) return;
     const float now = engine::Time::unscaledTime;
-    tracker_.Update(core->CurrentLevel.get());
+    tracker_.Update(core->CurrentLevel().get());
     if (pressed_ && tapping_) {
         Release();
         return;
     }
-    Eater* eater = core->CurrentEater.get();
+    Eater* eater = core->CurrentEater().get();
     Tongue* tongue = eater ? eater->tongue.get() : nullptr;
     if (core->CurrentState() != &core->GS_STARTED || !eater || !tongue) {
         if (pressed_) Release();
@@ -93,7 +93,7 @@ void HumanlikeBot::Update() {
         PlayScreens(now);
         return;
     }
-    Zone* next = core->NextZone.get();
+    Zone* next = core->NextZone().get();
     if (next && next->throwTarget) {
         PlayThrows(*eater, now);
         return;

@@ -45,9 +45,9 @@ WorldDigest::WorldDigest(engine::World& world) : world_(world) {
 std::string WorldDigest::Line(int64_t frame) const {
     std::string line = "frame " + std::to_string(frame);
     if (!core_ || !app_) return line + " no game";
-    line += std::string(" state ") + StateName(*core_) + " level " + std::to_string(core_->LevelIdx + 1) + " score " +
-            std::to_string(core_->Score) + " coins " + std::to_string(app_->GetCurrencies());
-    if (const Eater* eater = core_->CurrentEater.get()) line += " creature " + Vector(eater->transform().position());
+    line += std::string(" state ") + StateName(*core_) + " level " + std::to_string(core_->LevelIdx() + 1) + " score " +
+            std::to_string(core_->Score()) + " coins " + std::to_string(app_->GetCurrencies());
+    if (const Eater* eater = core_->CurrentEater().get()) line += " creature " + Vector(eater->transform().position());
 
     // Sorted, so the hash speaks of where the items are, not of the order they are kept in.
     std::vector<std::array<float, 3>> positions;

@@ -32,7 +32,7 @@ void AppController::Quit() {
     ApplyRank();
     onGameExited.Invoke();
     // The saved count of completed levels: a lost level is built again, a won one is followed by the next.
-    coreGame->LevelIdx = GetPlayerLevel();
+    coreGame->SetLevelIdx(GetPlayerLevel());
     coreGame->Warmup();
 }
 
@@ -56,12 +56,12 @@ void AppController::ResetData() {
     Quit();
 }
 
-void AppController::OnScore() { BookScore(coreGame->Score); }
+void AppController::OnScore() { BookScore(coreGame->Score()); }
 
 void AppController::OnGameStarted() { ResetWonCurrency(); }
 
 void AppController::OnGameEnded() {
-    const CurrentLevelStats& stats = coreGame->CurrentLevelStats;
+    const CurrentLevelStats& stats = coreGame->CurrentLevelStats();
     LevelWinXp(stats.perfectsZoneCount, stats.nearMissCount);
     savedDataController->SavedData().inventory.AddReward(SavedDataTUType::LEVEL_IDX, 1);
     OnScore();

@@ -51,13 +51,13 @@ void CoreController::BuildStates() {
     GS_GAME_OVER.startAction = [this] { OnGameOver(); };
 }
 
-void CoreController::Update() { GameStateMachine.Update(); }
+void CoreController::Update() { gameStateMachine_.Update(); }
 
-void CoreController::Warmup() { GameStateMachine.SetState(&GS_WARMUP); }
+void CoreController::Warmup() { gameStateMachine_.SetState(&GS_WARMUP); }
 
 void CoreController::Go() {
     onGameStarted.Invoke();
-    GameStateMachine.SetState(&GS_STARTED);
+    gameStateMachine_.SetState(&GS_STARTED);
 }
 
 void CoreController::Restart() {
@@ -72,29 +72,29 @@ void CoreController::Continue() {
     // it was swallowed after the death (when eating no longer counts) or goes with the dead
     // creature, a count kept through the death would keep the level from ever ending.
     RemoveDeadEater();
-    RemainingToEat = CountLeftToEat();
+    remainingToEat_ = CountLeftToEat();
     CreateEater();
-    GameStateMachine.SetState(&GS_STARTED);
+    gameStateMachine_.SetState(&GS_STARTED);
     onGameContinued.Invoke();
-    ContinueCount += 1;
+    continueCount_ += 1;
     CheckNextZone();
 }
 
 void CoreController::StartNextLevel() {
-    LevelIdx = engine::SaturatingAdd(LevelIdx, 1);
-    GameStateMachine.SetState(&GS_WARMUP);
+    levelIdx_ = engine::SaturatingAdd(levelIdx_, 1);
+    gameStateMachine_.SetState(&GS_WARMUP);
 }
 
 void CoreController::SetRank(int32_t idx, const EaterRank* rankDef, int32_t visualRankIdx) {
-    RankIdx = idx;
+    rankIdx_ = idx;
     // A rank beyond the table gives no reach rather than a dangling entry.
-    RankDef = rankDef ? *rankDef : EaterRank{};
-    VisualRankIdx = visualRankIdx;
+    rankDef_ = rankDef ? *rankDef : EaterRank{};
+    visualRankIdx_ = visualRankIdx;
     PassRankToCreature();
 }
 
 void CoreController::SetLevelPrefabOverride(Level* level) {
-    OverrideLevelPrefab = level;
+    overrideLevelPrefab_ = level;
     Warmup();
     Go();
 }
@@ -115,23 +115,23 @@ void CoreController::InputUp() {
 }
 
 float CoreController::CompletionRatio() const {
-    if (!currentLevelDef) return 0;
+    if (!currentLevelDef_) return 0;
     // The first and the closing zones are not counted as progress. Short levels would divide by
     // one, zero or less: at least one zone is counted, and the ratio never passes the whole level.
-    const int32_t counted = std::max(currentLevelDef->zoneCount - 2, 1);
-    return engine::Mathf::Clamp01(static_cast<float>(currentZoneIdx) / static_cast<float>(counted));
+    const int32_t counted = std::max(currentLevelDef_->zoneCount - 2, 1);
+    return engine::Mathf::Clamp01(static_cast<float>(currentZoneIdx_) / static_cast<float>(counted));
 }
 
 void CoreController::EnterWarmup() {
-    engine::Log::Info("Warm-up of level index " + std::to_string(LevelIdx), this);
+    engine::Log::Info("Warm-up of level index " + std::to_string(levelIdx_), this);
     // Definitions edited on disk in development mode take effect here, for a whole new level.
     engine::AssetDatabase::Get().ApplyPendingReloads();
     engine::Time::timeScale = 1;
     Cleanup();
-    ContinueCount = 0;
-    Score = 0;
-    CurrentLevelStats = {};
-    FireScore = 0;
+    continueCount_ = 0;
+    score_ = 0;
+    currentLevelStats_ = {};
+    fireScore_ = 0;
     CreateLevel();
     CreateEater();
     onLevelStarted.Invoke();
@@ -146,19 +146,19 @@ void CoreController::Cleanup() {
 
 void CoreController::GameUpdate() {
     // The creature must have landed and pulled its tongue back: the last jump or shot may still be running.
-    if (CreatureIdle() && RemainingToEat <= 0 && !NextZone) {
-        GameStateMachine.SetState(&GS_LEVEL_ENDED);
+    if (CreatureIdle() && remainingToEat_ <= 0 && !nextZone_) {
+        gameStateMachine_.SetState(&GS_LEVEL_ENDED);
         CameraVictory();
     }
     UpdateZonesAligned();
     DecayFireGauge();
-    if (ForceFireModeReady) KeepCreatureOnFire();
+    if (forceFireModeReady_) KeepCreatureOnFire();
 }
 
 void CoreController::DecayFireGauge() {
     if (!coreDef) return;
     const auto full = static_cast<float>(coreDef->fireMaxScore);
-    if (FireScore < full) FireScore = std::max(FireScore - coreDef->fireDecSpeed * engine::Time::deltaTime, 0.0f);
+    if (fireScore_ < full) fireScore_ = std::max(fireScore_ - coreDef->fireDecSpeed * engine::Time::deltaTime, 0.0f);
 }
 
 void CoreController::OnLevelEnded() {

@@ -55,7 +55,6 @@ public:
     engine::Ref<BulletTimeFx> bulletTimeFx;       // the look of slow motion
     float safeZoneActivationDist = 10;            // extra reach when waking zones, world units
 
-    int32_t Score = 0;
     engine::Event<> onGameStarted;
     engine::Event<> onGameContinued;
     engine::Event<> onLevelStarted;
@@ -68,33 +67,31 @@ public:
     ScoreEvent onEatCurrency;
     SpecialScoreEvent onNearMissedScore;
     SpecialScoreEvent onPerfectFinish;
-    engine::Ref<Level> CurrentLevel;  // the level built at the last warm-up
-    engine::Ref<Eater> CurrentEater;  // the creature in play
-    int32_t ContinueCount = 0;
-    int32_t MaxToEat = 0;
-    int32_t RemainingToEat = 0;
-    float FireScore = 0;
-    engine::Ref<Level> OverrideLevelPrefab;  // debug: built instead of the tuning's level template
-    engine::Ref<ObstacleDef> ForceObstacle;  // debug: every obstacle rail carries this one
-    engine::Ref<IWeaponDefinition> weaponDef;  // handed to the next creature
-    engine::Ref<ISkinDefinition> eaterPrefab;  // the selected skin: template of the next creature
-    engine::Prng random = MakeLevelRandom();  // every level-construction draw uses it
-    int32_t LevelIdx = 0;                     // 0 = first level
-    engine::Ref<LevelDef> currentLevelDef;
-    int32_t RankIdx = 0;
-    EaterRank RankDef;  // a copy of the rank's entry; its maxTongueLenght is the tongue's reach
-    int32_t VisualRankIdx = 0;
-    ::game::CurrentLevelStats CurrentLevelStats;
-    int32_t currentZoneIdx = 0;
-    engine::Ref<Zone> CurrentZone;  // the zone the creature sits in
-    engine::Ref<Zone> NextZone;     // the zone it targets; none after the last
-    bool ForceFireModeReady = false;  // debug: keeps the creature on fire
-    toolkit::FiniteStateMachine<GameStateType> GameStateMachine;
     GameStateType GS_WARMUP;
     GameStateType GS_STARTED;
     GameStateType GS_LEVEL_ENDED;
     GameStateType GS_GAME_OVER;
-    int32_t pendingNearMiss = 0;  // near misses of the current tongue shot
+
+    // The level in play, read by everyone and written only here.
+    int32_t Score() const { return score_; }
+    const engine::Ref<Level>& CurrentLevel() const { return currentLevel_; }  // built at the last warm-up
+    const engine::Ref<Eater>& CurrentEater() const { return currentEater_; }  // the creature in play
+    int32_t ContinueCount() const { return continueCount_; }
+    int32_t MaxToEat() const { return maxToEat_; }
+    int32_t RemainingToEat() const { return remainingToEat_; }
+    float FireScore() const { return fireScore_; }
+    int32_t LevelIdx() const { return levelIdx_; }  // 0 = first level
+    const engine::Ref<LevelDef>& CurrentLevelDef() const { return currentLevelDef_; }
+    int32_t RankIdx() const { return rankIdx_; }
+    const EaterRank& RankDef() const { return rankDef_; }
+    int32_t VisualRankIdx() const { return visualRankIdx_; }
+    const ::game::CurrentLevelStats& CurrentLevelStats() const { return currentLevelStats_; }
+    int32_t CurrentZoneIdx() const { return currentZoneIdx_; }
+    const engine::Ref<Zone>& CurrentZone() const { return currentZone_; }  // the zone the creature sits in
+    const engine::Ref<Zone>& NextZone() const { return nextZone_; }        // the zone it targets; none after the last
+    const engine::Ref<Level>& OverrideLevelPrefab() const { return overrideLevelPrefab_; }
+    const engine::Ref<ObstacleDef>& ForceObstacle() const { return forceObstacle_; }
+    bool ForceFireModeReady() const { return forceFireModeReady_; }
 
     void Awake() override;
     void Update() override;
@@ -106,16 +103,22 @@ public:
     void Quit();
     // Brings a lost game back with a new creature in the current zone.
     void Continue();
-    bool CanContinue() const { return ContinueCount == 0; }
-    void SetLevelIdx(int32_t idx) { LevelIdx = idx; }
-    void NextLevel() { LevelIdx = engine::SaturatingAdd(LevelIdx, 1); }
+    bool CanContinue() const { return continueCount_ == 0; }
+    void SetLevelIdx(int32_t idx) { levelIdx_ = idx; }
+    void NextLevel() { levelIdx_ = engine::SaturatingAdd(levelIdx_, 1); }
+    // Levels from now on are built from `seed`, as with --seed.
+    void SeedLevels(uint64_t seed) { random_ = engine::Prng(seed); }
     void StartNextLevel();
     // Kept for the next creature and passed on to the one in play.
     void SetRank(int32_t idx, const EaterRank* rankDef, int32_t visualRankIdx);
-    void SetWeapon(IWeaponDefinition* weapon) { weaponDef = weapon; }
-    void SetEaterPrefab(ISkinDefinition* skin) { eaterPrefab = skin; }
+    void SetWeapon(IWeaponDefinition* weapon) { weaponDef_ = weapon; }
+    void SetEaterPrefab(ISkinDefinition* skin) { eaterPrefab_ = skin; }
     // Debug: plays `level` instead of the tuning's level template from now on.
     void SetLevelPrefabOverride(Level* level);
+    // Debug: every obstacle rail of the levels built from now on carries `obstacle`; none for the tuning's.
+    void SetForcedObstacle(ObstacleDef* obstacle) { forceObstacle_ = obstacle; }
+    // Debug: keeps the creature on fire.
+    void SetForceFireModeReady(bool on) { forceFireModeReady_ = on; }
 
     // Touches, passed to the current state's input actions; a state without one ignores them.
     void InputDown(engine::Vector3 point);
@@ -124,7 +127,7 @@ public:
 
     // How far the creature got through the middle zones of the level.
     float CompletionRatio() const;
-    GameStateType* CurrentState() const { return GameStateMachine.CurrentState(); }
+    GameStateType* CurrentState() const { return gameStateMachine_.CurrentState(); }
 
     // Wakes every zone the tongue could reach from the current zone (CoreControllerZones.cpp).
     void ActivateReachableZones();
@@ -158,9 +161,8 @@ public:
     // ---- end of eating, scoring and fire mode ----
 
 protected:
-    // Warm-up steps and the calls into the level, its zones, the creature and the camera. The level
-    // and its zones are in CoreControllerZones.cpp, the creature and the camera in
-    // CoreControllerCreature.cpp.
+    // Warm-up steps and the calls into the level, its zones and the creature. The level and its
+    // zones are in CoreControllerZones.cpp, the creature and the camera in CoreControllerCreature.cpp.
     virtual void CreateLevel();
     virtual void CreateEater();
     // The dead creature leaves with a continue, with whatever its tongue still carries.
@@ -169,19 +171,46 @@ protected:
     virtual void StartEat(engine::Vector3 point);
     virtual void StopEat();
     virtual bool CreatureIdle() const;
-    virtual void UpdateZonesAligned();
-    virtual void KeepCreatureOnFire();
-    virtual void PassRankToCreature();
-    virtual void ResetCamera();
-    virtual void CameraVictory();
     virtual void JumpCreatureTo(Zone& zone);
     // The zone ahead holds the throw target: the creature gets its throws, the camera frames it.
     virtual void PrepareThrowing();
-    // The tongue's extra reach in fire mode, counted when waking zones.
-    virtual float FireModeAddLenght() const;
+
+    // The controller's own state; a test that scripts the controller sets it from its subclass.
+    int32_t score_ = 0;
+    engine::Ref<Level> currentLevel_;
+    engine::Ref<Eater> currentEater_;
+    int32_t continueCount_ = 0;
+    int32_t maxToEat_ = 0;
+    int32_t remainingToEat_ = 0;
+    float fireScore_ = 0;
+    engine::Ref<Level> overrideLevelPrefab_;    // debug: built instead of the tuning's level template
+    engine::Ref<ObstacleDef> forceObstacle_;    // debug: every obstacle rail carries this one
+    engine::Ref<IWeaponDefinition> weaponDef_;  // handed to the next creature
+    engine::Ref<ISkinDefinition> eaterPrefab_;  // the selected skin: template of the next creature
+    engine::Prng random_ = MakeLevelRandom();   // every level-construction draw uses it
+    int32_t levelIdx_ = 0;
+    engine::Ref<LevelDef> currentLevelDef_;
+    int32_t rankIdx_ = 0;
+    EaterRank rankDef_;  // a copy of the rank's entry; its maxTongueLenght is the tongue's reach
+    int32_t visualRankIdx_ = 0;
+    ::game::CurrentLevelStats currentLevelStats_;
+    int32_t currentZoneIdx_ = 0;
+    engine::Ref<Zone> currentZone_;
+    engine::Ref<Zone> nextZone_;
+    bool forceFireModeReady_ = false;
+    toolkit::FiniteStateMachine<GameStateType> gameStateMachine_;
+    int32_t pendingNearMiss_ = 0;  // near misses of the current tongue shot
 
 private:
     static engine::Prng MakeLevelRandom();
+
+    void UpdateZonesAligned();
+    void KeepCreatureOnFire();
+    void PassRankToCreature();
+    void ResetCamera();
+    void CameraVictory();
+    // The tongue's extra reach in fire mode, counted when waking zones.
+    float FireModeAddLenght() const;
 
     void BuildStates();
     void EnterWarmup();

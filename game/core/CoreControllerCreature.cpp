@@ -9,8 +9,8 @@
 namespace game {
 
 void CoreController::CreateEater() {
-    auto* prefab = dynamic_cast<Eater*>(eaterPrefab.get());
-    if (!prefab || !CurrentZone || !coreDef) {
+    auto* prefab = dynamic_cast<Eater*>(eaterPrefab_.get());
+    if (!prefab || !currentZone_ || !coreDef) {
         engine::Log::Error(prefab ? "CreateEater needs a current zone and a coreDef"
                                   : "CoreController has no creature template to create",
                            this);
@@ -18,11 +18,11 @@ void CoreController::CreateEater() {
     }
     Eater* eater = toolkit::PoolsManager::InstantiatePrefab(prefab, instanceCont.get());
     if (!eater) return;
-    CurrentEater = eater;
-    const engine::Transform* spot = CurrentZone->eaterPos ? CurrentZone->eaterPos.get() : &CurrentZone->transform();
+    currentEater_ = eater;
+    const engine::Transform* spot = currentZone_->eaterPos ? currentZone_->eaterPos.get() : &currentZone_->transform();
     eater->transform().SetPositionAndRotation(spot->position(), spot->rotation());
     eater->gameObject().SetActive(true);
-    eater->Setup(*coreDef, dynamic_cast<WeaponDef*>(weaponDef.get()), *CurrentZone);
+    eater->Setup(*coreDef, dynamic_cast<WeaponDef*>(weaponDef_.get()), *currentZone_);
 
     eater->onThrowEnd.AddListener(this, [this] { OnThrowEnd(); });
     if (Tongue* tongue = eater->tongue.get()) {
@@ -37,44 +37,44 @@ void CoreController::CreateEater() {
 }
 
 void CoreController::RemoveDeadEater() {
-    if (!CurrentEater) return;
+    if (!currentEater_) return;
     // Inactive at once: its tongue may still be rolling in this frame, and nothing it brings back
     // belongs to the new creature's game.
-    CurrentEater->gameObject().SetActive(false);
-    toolkit::PoolsManager::ReleaseAllPooledChildren(CurrentEater->transform());
-    toolkit::PoolsManager::ReleaseObject(&CurrentEater->gameObject());
-    CurrentEater = nullptr;
+    currentEater_->gameObject().SetActive(false);
+    toolkit::PoolsManager::ReleaseAllPooledChildren(currentEater_->transform());
+    toolkit::PoolsManager::ReleaseObject(&currentEater_->gameObject());
+    currentEater_ = nullptr;
 }
 
 void CoreController::StartEat(engine::Vector3 point) {
-    if (!NextZone || !CurrentEater) return;
-    if (NextZone->throwTarget) {
-        CurrentEater->StartThrowing();
+    if (!nextZone_ || !currentEater_) return;
+    if (nextZone_->throwTarget) {
+        currentEater_->StartThrowing();
     } else {
-        CurrentEater->StartEat(point);
+        currentEater_->StartEat(point);
     }
 }
 
 void CoreController::StopEat() {
-    if (CurrentEater) CurrentEater->StopEat();
+    if (currentEater_) currentEater_->StopEat();
 }
 
-bool CoreController::CreatureIdle() const { return CurrentEater && CurrentEater->Idle(); }
+bool CoreController::CreatureIdle() const { return currentEater_ && currentEater_->Idle(); }
 
 void CoreController::UpdateZonesAligned() {
-    if (!CurrentLevel || !CurrentEater || !CurrentEater->tongue) return;
-    const engine::Vector3 tongueRoot = CurrentEater->tongue->transform().position();
-    for (const auto& zone : CurrentLevel->zones) {
+    if (!currentLevel_ || !currentEater_ || !currentEater_->tongue) return;
+    const engine::Vector3 tongueRoot = currentEater_->tongue->transform().position();
+    for (const auto& zone : currentLevel_->zones) {
         if (zone) zone->UpdateAligned(tongueRoot);
     }
 }
 
 void CoreController::KeepCreatureOnFire() {
-    if (CurrentEater && !CurrentEater->OnFire) CurrentEater->SetOnFire(true);
+    if (currentEater_ && !currentEater_->OnFire) currentEater_->SetOnFire(true);
 }
 
 void CoreController::PassRankToCreature() {
-    if (CurrentEater) CurrentEater->SetRank(RankIdx, RankDef, VisualRankIdx);
+    if (currentEater_) currentEater_->SetRank(rankIdx_, rankDef_, visualRankIdx_);
 }
 
 void CoreController::ResetCamera() {
@@ -86,11 +86,11 @@ void CoreController::CameraVictory() {
 }
 
 void CoreController::JumpCreatureTo(Zone& zone) {
-    if (CurrentEater) CurrentEater->JumpTo(zone);
+    if (currentEater_) currentEater_->JumpTo(zone);
 }
 
 void CoreController::PrepareThrowing() {
-    if (CurrentEater) CurrentEater->InitThrowing(MaxToEat);
+    if (currentEater_) currentEater_->InitThrowing(maxToEat_);
     if (camController) camController->Throwing();
 }
 

@@ -19,13 +19,13 @@ using toolkit::VibrationType;
 
 int32_t CoreController::FireMaxScore() const { return coreDef ? coreDef->fireMaxScore : 0; }
 
-bool CoreController::FireReady() const { return FireScore >= static_cast<float>(FireMaxScore()); }
+bool CoreController::FireReady() const { return fireScore_ >= static_cast<float>(FireMaxScore()); }
 
 int32_t CoreController::IncScore(int32_t inc, engine::Transform* obj, bool special) {
-    const int32_t points = engine::SaturatingMul(inc, engine::SaturatingAdd(LevelIdx, 1));
-    Score = engine::SaturatingAdd(Score, points);
+    const int32_t points = engine::SaturatingMul(inc, engine::SaturatingAdd(levelIdx_, 1));
+    score_ = engine::SaturatingAdd(score_, points);
     // Fire mode earns no fire: the gauge stays below full, so the fire ends with the shot.
-    if (!CurrentEater || !CurrentEater->OnFire) FireScore += static_cast<float>(inc);
+    if (!currentEater_ || !currentEater_->OnFire) fireScore_ += static_cast<float>(inc);
     onScore.Invoke(points, obj, special);
     return points;
 }
@@ -33,11 +33,11 @@ int32_t CoreController::IncScore(int32_t inc, engine::Transform* obj, bool speci
 void CoreController::OnEat(Eatable& eatable) {
     // Whatever falls into the mouth once the level is over changes nothing.
     if (CurrentState() != &GS_STARTED) return;
-    const bool onFire = CurrentEater && CurrentEater->OnFire;
+    const bool onFire = currentEater_ && currentEater_->OnFire;
     if (eatable.GetComponent<Deadly>()) {
         if (!onFire) {
-            if (CurrentEater) CurrentEater->Die();
-            GameStateMachine.SetState(&GS_GAME_OVER);
+            if (currentEater_) currentEater_->Die();
+            gameStateMachine_.SetState(&GS_GAME_OVER);
         }
         VibrationManager::Vibrate(VibrationType::BIG);
         return;
@@ -45,20 +45,20 @@ void CoreController::OnEat(Eatable& eatable) {
     VibrationManager::Vibrate(VibrationType::SMALL);
     if (eatable.Type == EatableType::CURRENCY) {
         onEatCurrency.Invoke(1, &eatable.transform(), false);
-    } else if (eatable.Type == EatableType::GOOD) {
-        if (CurrentEater) CurrentEater->Score(coreDef->eatScore);
+    } else if (eatable.Type == EatableType::GOOD && coreDef) {
+        if (currentEater_) currentEater_->Score(coreDef->eatScore);
         IncScore(coreDef->eatScore, &eatable.transform(), false);
     }
     // Only the kinds the level counted are counted off.
-    if (eatable.IsGood()) RemainingToEat -= 1;
+    if (eatable.IsGood()) remainingToEat_ -= 1;
 }
 
 void CoreController::OnEatRollingOut() {
-    engine::Time::timeScale = coreDef->bulletTimeRation;
-    pendingNearMiss = 0;
+    if (coreDef) engine::Time::timeScale = coreDef->bulletTimeRation;
+    pendingNearMiss_ = 0;
     if (bulletTimeFx) bulletTimeFx->StartBulletTime();
-    if (!CurrentLevel) return;
-    for (const auto& zone : CurrentLevel->zones) {
+    if (!currentLevel_) return;
+    for (const auto& zone : currentLevel_->zones) {
         if (zone) zone->InitTurn();
     }
 }
@@ -69,8 +69,8 @@ void CoreController::OnEatRollingIn() {
 }
 
 void CoreController::OnNearMissed(Eatable&) {
-    CurrentLevelStats.nearMissCount += 1;
-    pendingNearMiss += 1;
+    currentLevelStats_.nearMissCount += 1;
+    pendingNearMiss_ += 1;
 }
 
 void CoreController::OnEatEnd() {
@@ -78,19 +78,20 @@ void CoreController::OnEatEnd() {
     CheckScore();
     CheckNextZone();
     // This is how fire mode ends: the shot is over and the gauge is not full again.
-    if (!FireReady() && CurrentEater) CurrentEater->SetOnFire(false);
+    if (!FireReady() && currentEater_) currentEater_->SetOnFire(false);
 }
 
 void CoreController::CheckScore() {
+    if (!coreDef) return;
     int32_t count = 0;
     int32_t total = 0;
     int32_t zonePoints = coreDef->perfectZoneScore;
-    if (CurrentLevel) {
-        for (const auto& zone : CurrentLevel->zones) {
+    if (currentLevel_) {
+        for (const auto& zone : currentLevel_->zones) {
             if (!zone || !zone->PerfectTurn()) continue;
             zone->SpawnPerfect();
             onPerfectZone.Invoke(zone.get(), count);
-            CurrentLevelStats.perfectsZoneCount += 1;
+            currentLevelStats_.perfectsZoneCount += 1;
             count += 1;
             total += zonePoints;
             zonePoints += coreDef->perfectComboInc;
@@ -98,29 +99,29 @@ void CoreController::CheckScore() {
     }
     if (count > 0) onPerfectZones.Invoke(IncScore(total, nullptr, true), count);
     // Kept until the next shot starts.
-    if (pendingNearMiss > 0) {
-        onNearMissedScore.Invoke(IncScore(pendingNearMiss * coreDef->nearMissScore, nullptr, true), pendingNearMiss);
+    if (pendingNearMiss_ > 0) {
+        onNearMissedScore.Invoke(IncScore(pendingNearMiss_ * coreDef->nearMissScore, nullptr, true), pendingNearMiss_);
     }
 }
 
 void CoreController::StartFire() {
-    if (CurrentState() != &GS_STARTED || !FireReady() || !CurrentEater) return;
-    CurrentEater->SetOnFire(true);
-    FireScore = 0;
+    if (CurrentState() != &GS_STARTED || !FireReady() || !currentEater_) return;
+    currentEater_->SetOnFire(true);
+    fireScore_ = 0;
     VibrationManager::Vibrate(VibrationType::BIG);
 }
 
-void CoreController::SetFireModeReady() { FireScore = static_cast<float>(FireMaxScore()); }
+void CoreController::SetFireModeReady() { fireScore_ = static_cast<float>(FireMaxScore()); }
 
 void CoreController::OnThrowEnd() {
-    if (!NextZone || !NextZone->throwTarget) return;
-    NextZone->throwTarget->StartEnd();
+    if (!nextZone_ || !nextZone_->throwTarget) return;
+    nextZone_->throwTarget->StartEnd();
     if (camController) camController->ThrowEnd();
 }
 
 void CoreController::OnBreakChest() {
-    Zone* zone = NextZone.get();
-    if (zone && zone->throwTarget && zone->currencySpawner) {
+    Zone* zone = nextZone_.get();
+    if (zone && zone->throwTarget && zone->currencySpawner && coreDef) {
         const int32_t hits = zone->throwTarget->HitCount;
         // The burst's coins eat themselves after a moment; they are not part of the level's count.
         zone->currencySpawner->Spawn(*coreDef, hits, [this](Eatable& coin) {
@@ -130,7 +131,7 @@ void CoreController::OnBreakChest() {
                 if (eaten) onEatCurrency.Invoke(1, &eaten->transform(), false);
             });
         });
-        if (hits == MaxToEat) onPerfectFinish.Invoke(IncScore(coreDef->perfectFinishScore, nullptr, true), 1);
+        if (hits == maxToEat_) onPerfectFinish.Invoke(IncScore(coreDef->perfectFinishScore, nullptr, true), 1);
     }
     // The broken target leaves its zone empty: the creature can move in and the level can end.
     CheckNextZone();

@@ -27,68 +27,54 @@ float Sign(bool positive) { return positive ? 1.0f : -1.0f; }
 
 }  // namespace
 
-void LevelBuilder::CreateLevel() {
-    CoreController& core = core_;
-    // A build that stops early leaves nothing of the previous level to play against.
-    core.CurrentLevel = nullptr;
-    core.CurrentZone = nullptr;
-    core.NextZone = nullptr;
-    core.RemainingToEat = 0;
-    core.MaxToEat = 0;
-    core.currentZoneIdx = 0;
-    CoreDef* def = core.coreDef.get();
-    if (!def) {
-        engine::Log::Error("CoreController has no coreDef: no level to build", &core);
-        return;
-    }
-    LevelDef* levelDef = def->GetLevel(core.LevelIdx);
-    core.currentLevelDef = levelDef;
-    if (!levelDef) return;
+BuiltLevel LevelBuilder::CreateLevel() {
+    built_ = {};
+    LevelDef* levelDef = def_.GetLevel(core_.LevelIdx());
+    built_.levelDef = levelDef;
+    if (!levelDef) return built_;
 
     Level* level = toolkit::PoolsManager::InstantiatePrefab(
-        core.OverrideLevelPrefab ? core.OverrideLevelPrefab : def->levelPrefab, core.instanceCont.get());
-    if (!level) return;
-    core.CurrentLevel = level;
+        core_.OverrideLevelPrefab() ? core_.OverrideLevelPrefab() : def_.levelPrefab, core_.instanceCont.get());
+    if (!level) return built_;
+    built_.level = level;
     level->gameObject().name = levelDef->name;
     level->Setup();
     level->gameObject().SetActive(true);
 
-    engine::Prng& random = core.random;
     engine::Vector3 cursor;
-    float goodDir = Sign(RandomExtensions::Bool(random));
+    float goodDir = Sign(RandomExtensions::Bool(random_));
     float obstacleDir = goodDir;
-    CreateZone(random, cursor, goodDir, obstacleDir, true, false, def->firstZonePool.get());
+    CreateZone(cursor, goodDir, obstacleDir, true, false, def_.firstZonePool.get());
 
     const auto& middle = levelDef->zonesPoolOrder;
     if (levelDef->zoneCount > 0 && middle.empty()) {
         engine::Log::Error("LevelDef " + levelDef->name + " has no zonesPoolOrder", levelDef);
     }
     for (int32_t i = 0; i < levelDef->zoneCount && !middle.empty(); ++i) {
-        CreateZone(random, cursor, goodDir, obstacleDir, false, false, middle[static_cast<size_t>(i) % middle.size()].get());
+        CreateZone(cursor, goodDir, obstacleDir, false, false, middle[static_cast<size_t>(i) % middle.size()].get());
     }
 
-    const auto& closing = FeatureActive(Features::FEAT_TREE_ENDING) ? def->treeLastZonesListPool : def->lastZonesListPool;
+    const auto& closing = FeatureActive(Features::FEAT_TREE_ENDING) ? def_.treeLastZonesListPool : def_.lastZonesListPool;
     for (size_t j = 0; j < closing.size(); ++j) {
-        CreateZone(random, cursor, goodDir, obstacleDir, false, j + 1 == closing.size(), closing[j].get());
+        CreateZone(cursor, goodDir, obstacleDir, false, j + 1 == closing.size(), closing[j].get());
     }
 
-    core.MaxToEat = core.RemainingToEat;
     if (!level->zones.empty()) {
-        core.CurrentZone = level->zones.front();
-        core.NextZone = level->GetNextZone(core.CurrentZone.get());
+        built_.firstZone = level->zones.front();
+        built_.nextZone = level->GetNextZone(built_.firstZone.get());
     }
-    core.ActivateReachableZones();
+    return built_;
 }
 
-void LevelBuilder::CreateZone(engine::Prng& random, engine::Vector3& cursor, float& goodDir, float& obstacleDir,
-                              bool first, bool last, const ZonePoolDef* zonePool) {
-    if (!core_.CurrentLevel) {
+void LevelBuilder::CreateZone(engine::Vector3& cursor, float& goodDir, float& obstacleDir, bool first, bool last,
+                              const ZonePoolDef* zonePool) {
+    if (!built_.level) {
         engine::Log::Error("CreateZone called without a level to build in", &core_);
         return;
     }
     const ZonePoolElem* elem = nullptr;
     if (zonePool && !zonePool->zonesPool.empty()) {
-        elem = &zonePool->zonesPool[static_cast<size_t>(RandomExtensions::ListIndex(random, zonePool->zonesPool))];
+        elem = &zonePool->zonesPool[static_cast<size_t>(RandomExtensions::ListIndex(random_, zonePool->zonesPool))];
     }
     if (!elem || !elem->zonePrefab) {
         engine::Log::Error("Zone pool " + (zonePool ? zonePool->name : std::string("(none)")) + " has no zone to build",
@@ -99,25 +85,25 @@ void LevelBuilder::CreateZone(engine::Prng& random, engine::Vector3& cursor, flo
     CreateBg(cursor.x, cursor.z, cursor.z + static_cast<float>(prefab.zoneAddPreDelta + prefab.zoneAddPostDelta));
     cursor.z += static_cast<float>(prefab.zoneAddPreDelta);
 
-    Zone* zone = toolkit::PoolsManager::InstantiatePrefab(elem->zonePrefab, &core_.CurrentLevel->transform());
+    Zone* zone = toolkit::PoolsManager::InstantiatePrefab(elem->zonePrefab, &built_.level->transform());
     if (!zone) return;
     zone->transform().SetPosition(cursor);
     zone->last = last;
-    core_.CurrentLevel->AddZone(*zone);
+    built_.level->AddZone(*zone);
     zone->gameObject().SetActive(true);
     if (auto* mover = zone->GetComponent<Mover>()) mover->direction = goodDir;
 
     cursor.z += static_cast<float>(prefab.zoneAddPostDelta);
     if (!prefab.postDeltaPool.empty()) {
         const engine::Vector2 shift =
-            prefab.postDeltaPool[static_cast<size_t>(RandomExtensions::ListIndex(random, prefab.postDeltaPool))];
+            prefab.postDeltaPool[static_cast<size_t>(RandomExtensions::ListIndex(random_, prefab.postDeltaPool))];
         cursor.x += shift.x;
         cursor.y += shift.y;
     }
     // The start platform carries nothing, hears no state and leaves the directions alone.
     if (first) return;
 
-    if (zone->obstacleRail) FillObstacleRail(*zone, *elem, random, obstacleDir);
+    if (zone->obstacleRail) FillObstacleRail(*zone, *elem, obstacleDir);
     FillGoodRails(*zone, goodDir);
     if (zone->goodSpawner) FillDropPoint(*zone);
     zone->SetLater();
@@ -129,16 +115,16 @@ void LevelBuilder::CreateZone(engine::Prng& random, engine::Vector3& cursor, flo
     goodDir = -goodDir;
 }
 
-void LevelBuilder::FillObstacleRail(Zone& zone, const ZonePoolElem& elem, engine::Prng& random, float& obstacleDir) {
-    const ObstacleDef* obstacle = core_.ForceObstacle ? core_.ForceObstacle.get() : elem.obstacleDef.get();
+void LevelBuilder::FillObstacleRail(Zone& zone, const ZonePoolElem& elem, float& obstacleDir) {
+    const ObstacleDef* obstacle = core_.ForceObstacle() ? core_.ForceObstacle().get() : elem.obstacleDef.get();
     if (!obstacle) {
         engine::Log::Warning("Zone " + zone.gameObject().name + " has an obstacle rail but no obstacleDef", &zone);
         return;
     }
     const CircularRailDef& rd = obstacle->railDef;
-    const LevelDef& levelDef = *core_.currentLevelDef;
+    const LevelDef& levelDef = *built_.levelDef;
     float speedFactor =
-        rd.speedMul * RandomExtensions::MinMax(random, levelDef.minObstaclesSpeedMult, levelDef.maxObstaclesSpeedMult);
+        rd.speedMul * RandomExtensions::MinMax(random_, levelDef.minObstaclesSpeedMult, levelDef.maxObstaclesSpeedMult);
     if (rd.allowMirror) speedFactor *= obstacleDir;
     Rail& rail = *zone.obstacleRail;
     rail.Setup(speedFactor);
@@ -181,18 +167,16 @@ void LevelBuilder::FillGoodRails(Zone& zone, float goodDir) {
 }
 
 void LevelBuilder::FillDropPoint(Zone& zone) {
-    for (int32_t i = 0; i < core_.coreDef->goodPerZones; ++i) {
+    for (int32_t i = 0; i < def_.goodPerZones; ++i) {
         Eatable* eatable = CreateEatableSpawned(EatableType::GOOD, *zone.goodSpawner, zone.transform(), zone.optional);
         if (eatable) zone.Assign(*eatable);
     }
 }
 
 void LevelBuilder::CreateBg(float xCenter, float zMin, float zMax) {
-    const CoreDef& def = *core_.coreDef;
-    const BgDef& bg = FeatureActive(Features::FEAT_NEW_ENVIRO) ? def.bgDefNew : def.bgDef;
-    engine::Prng& random = core_.random;
+    const BgDef& bg = FeatureActive(Features::FEAT_NEW_ENVIRO) ? def_.bgDefNew : def_.bgDef;
     for (int32_t i = 0; i < bg.propsCountPerZone; ++i) {
-        BackgroundProp* prefab = toolkit::RandomPoolUtils::DrawElementFromPool(random, bg.propsPool).get();
+        BackgroundProp* prefab = toolkit::RandomPoolUtils::DrawElementFromPool(random_, bg.propsPool).get();
         if (!prefab) {
             engine::Log::Warning("BgDef has no background prop to draw");
             continue;
@@ -200,21 +184,21 @@ void LevelBuilder::CreateBg(float xCenter, float zMin, float zMax) {
         BackgroundProp* prop = toolkit::PoolsManager::InstantiatePrefab(prefab, core_.bgCont.get());
         if (!prop) continue;
         engine::Transform& t = prop->transform();
-        const float side = Sign(RandomExtensions::Bool(random));
-        const float dx = RandomExtensions::MinMax(random, std::max(prefab->minX, bg.bgPropMinDeltaX),
+        const float side = Sign(RandomExtensions::Bool(random_));
+        const float dx = RandomExtensions::MinMax(random_, std::max(prefab->minX, bg.bgPropMinDeltaX),
                                                   std::max(prefab->minX, bg.bgPropMaxDeltaX));
-        const float z = RandomExtensions::MinMax(random, zMin, zMax);
+        const float z = RandomExtensions::MinMax(random_, zMin, zMax);
         t.localPosition = {side * dx + xCenter, 0, z};
-        t.SetRotation(engine::Quaternion::Euler(0, static_cast<float>(RandomExtensions::MinMax(random, 0, 360)), 0));
+        t.SetRotation(engine::Quaternion::Euler(0, static_cast<float>(RandomExtensions::MinMax(random_, 0, 360)), 0));
         const engine::Vector3 lo = prop->bgPropMinScale;
         const engine::Vector3 hi = prop->bgPropMaxScale;
         if (prop->uniformScaling) {
-            const float s = RandomExtensions::MinMax(random, lo.x, hi.x);
+            const float s = RandomExtensions::MinMax(random_, lo.x, hi.x);
             t.localScale = {s, s, s};
         } else {
-            const float x = RandomExtensions::MinMax(random, lo.x, hi.x);
-            const float y = RandomExtensions::MinMax(random, lo.y, hi.y);
-            const float zScale = RandomExtensions::MinMax(random, lo.z, hi.z);
+            const float x = RandomExtensions::MinMax(random_, lo.x, hi.x);
+            const float y = RandomExtensions::MinMax(random_, lo.y, hi.y);
+            const float zScale = RandomExtensions::MinMax(random_, lo.z, hi.z);
             t.localScale = {x, y, zScale};
         }
         prop->gameObject().SetActive(true);
@@ -222,16 +206,15 @@ void LevelBuilder::CreateBg(float xCenter, float zMin, float zMax) {
 }
 
 Eatable* LevelBuilder::GetEatablePrefab(EatableType type) const {
-    const CoreDef& def = *core_.coreDef;
     switch (type) {
         case EatableType::GOOD:
-            return (FeatureActive(Features::FEAT_NEW_ENVIRO) ? def.eatablePrefabNew : def.eatablePrefab).get();
+            return (FeatureActive(Features::FEAT_NEW_ENVIRO) ? def_.eatablePrefabNew : def_.eatablePrefab).get();
         case EatableType::BAD:
-            return def.eatableBadPrefab.get();
+            return def_.eatableBadPrefab.get();
         case EatableType::CURRENCY:
-            return def.eatableCurrencyPrefab.get();
+            return def_.eatableCurrencyPrefab.get();
         case EatableType::FINAL_WALL:
-            return def.eatableFinalWallPrefab.get();
+            return def_.eatableFinalWallPrefab.get();
     }
     return nullptr;
 }
@@ -239,7 +222,7 @@ Eatable* LevelBuilder::GetEatablePrefab(EatableType type) const {
 Eatable* LevelBuilder::CreateEatable(EatableType type, engine::Transform& parent, bool optional) {
     Eatable* prefab = GetEatablePrefab(type);
     if (!prefab) {
-        engine::Log::Error("No eatable template for type " + std::to_string(static_cast<int>(type)), core_.coreDef.get());
+        engine::Log::Error("No eatable template for type " + std::to_string(static_cast<int>(type)), &def_);
         return nullptr;
     }
     Eatable* eatable = toolkit::PoolsManager::InstantiatePrefab(prefab, &parent);
@@ -251,7 +234,7 @@ Eatable* LevelBuilder::CreateEatable(EatableType type, engine::Transform& parent
         if (eaten) core->OnEat(*eaten);
     });
     eatable->gameObject().SetActive(true);
-    if (!optional && eatable->IsGood()) core_.RemainingToEat += 1;
+    if (!optional && eatable->IsGood()) built_.toEat += 1;
     return eatable;
 }
 
@@ -264,7 +247,7 @@ Eatable* LevelBuilder::CreateAttachedEatable(EatableType type, engine::Transform
 Eatable* LevelBuilder::CreateEatableSpawned(EatableType type, const SpawnPoint& spawnPos, engine::Transform& parent,
                                             bool optional) {
     Eatable* eatable = CreateEatable(type, parent, optional);
-    if (eatable) eatable->SetupSpawned(*core_.coreDef, spawnPos.GetRandomSpawnPos());
+    if (eatable) eatable->SetupSpawned(def_, spawnPos.GetRandomSpawnPos());
     return eatable;
 }
 

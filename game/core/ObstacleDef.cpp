@@ -9,9 +9,9 @@ void ObstacleDef::Test() {
     engine::World* world = engine::World::Active();
     CoreController* core = world ? world->FindObjectOfType<CoreController>() : nullptr;
     if (!core) return;
-    core->ForceObstacle = this;
+    core->SetForcedObstacle(this);
     core->Restart();
-    core->ForceObstacle = nullptr;
+    core->SetForcedObstacle(nullptr);
 }
 
 }  // namespace game

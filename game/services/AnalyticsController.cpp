@@ -66,7 +66,7 @@ void AnalyticsController::OnCohortChanged() {
     AnalyticsService::Get().SetCustomDimension01(app->cohortProvider->GetPlayerCohort());
 }
 
-int32_t AnalyticsController::CurrentScore() const { return app->coreGame ? app->coreGame->Score : 0; }
+int32_t AnalyticsController::CurrentScore() const { return app->coreGame ? app->coreGame->Score() : 0; }
 
 void AnalyticsController::OnGameStarted() { AnalyticsService::Get().ProgressionEvent(Status::Start, Progression); }
 

@@ -48,10 +48,10 @@ void UICoreGame::Update() {
     CoreController* core = Core();
     if (!core) return;
     if (completionGauge) completionGauge->SetTargetValue(core->CompletionRatio(), 0);
-    if (score) score->SetTargetValue(core->Score);
+    if (score) score->SetTargetValue(core->Score());
     const int32_t fireMax = core->FireMaxScore();
-    if (fireButtonGauge) fireButtonGauge->SetTargetValue(fireMax > 0 ? core->FireScore / static_cast<float>(fireMax) : 0, 0);
-    const bool onFire = core->CurrentEater && core->CurrentEater->OnFire;
+    if (fireButtonGauge) fireButtonGauge->SetTargetValue(fireMax > 0 ? core->FireScore() / static_cast<float>(fireMax) : 0, 0);
+    const bool onFire = core->CurrentEater() && core->CurrentEater()->OnFire;
     if (fireButtonAnim) {
         fireButtonAnim->SetBool(Anim::FireReady, core->FireReady());
         fireButtonAnim->SetBool(Anim::ButtonOn, onFire);
@@ -61,7 +61,7 @@ void UICoreGame::Update() {
 }
 
 void UICoreGame::UpdateFinalTargetCounters(CoreController& core) {
-    Zone* next = core.NextZone.get();
+    Zone* next = core.NextZone().get();
     ThrowTarget* target = next ? next->throwTarget.get() : nullptr;
     const auto show = [](toolkit::UIIncrementableCounter* counter, bool visible, int64_t value) {
         if (!counter) return;
@@ -69,13 +69,13 @@ void UICoreGame::UpdateFinalTargetCounters(CoreController& core) {
         if (visible) counter->SetTargetValue(value);
     };
     if (target) {
-        const int32_t throwsLeft = core.CurrentEater ? core.CurrentEater->RemainingToThrow : 0;
+        const int32_t throwsLeft = core.CurrentEater() ? core.CurrentEater()->RemainingToThrow : 0;
         show(chestHitCount.get(), target->HitCount > 0, target->HitCount);
         show(remainingBalls.get(), throwsLeft > 0, throwsLeft);
         if (ballsCountAnim) ballsCountAnim->SetBool(Anim::BallsCountEnd, true);
     } else if (next) {
         show(chestHitCount.get(), false, 0);
-        show(remainingBalls.get(), true, core.MaxToEat - core.RemainingToEat);
+        show(remainingBalls.get(), true, core.MaxToEat() - core.RemainingToEat());
         if (ballsCountAnim) ballsCountAnim->SetBool(Anim::BallsCountEnd, false);
     } else {
         show(chestHitCount.get(), false, 0);
@@ -113,7 +113,7 @@ toolkit::UIIncrementableCounter* UICoreGame::PopPrefab(toolkit::UIIncrementableC
 
 float UICoreGame::PoppingScoreSpeed(int32_t value) const {
     CoreController* core = Core();
-    const float levelFactor = core ? static_cast<float>(core->LevelIdx) + 1 : 1;
+    const float levelFactor = core ? static_cast<float>(core->LevelIdx()) + 1 : 1;
     const int32_t eatScore = core && core->coreDef ? core->coreDef->eatScore : 1;
     const float t = engine::Mathf::InverseLerp(static_cast<float>(eatScore) * levelFactor,
                                                static_cast<float>(maxScore) * levelFactor, static_cast<float>(value));

@@ -25,7 +25,7 @@ void UIFinish::Show() {
         engine::Log::Error("UIFinish: no appController with a coreGame and a metaDef, nothing to show", this);
         return;
     }
-    const int32_t score = appController->coreGame->Score;
+    const int32_t score = appController->coreGame->Score();
     if (scoreCounter) {
         scoreCounter->Init(0);
         scoreCounter->SetTargetValue(score);

@@ -31,7 +31,7 @@ void UIGameOver::Show() {
     }
     if (scoreCounter) {
         scoreCounter->Init(0);
-        scoreCounter->SetTargetValue(core->Score);
+        scoreCounter->SetTargetValue(core->Score());
     }
     if (levelCounter) levelCounter->Init(engine::SaturatingAdd(appController->GetPlayerLevel(), 1));
     if (completion) {

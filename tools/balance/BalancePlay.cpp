@@ -29,7 +29,7 @@ constexpr float kFrame = 1.0f / 60.0f;
 // The bad item in the tongue's catch that ended the play, with where it rode.
 Death CauseOfDeath(const game::CoreController& core) {
     Death death{"?", "?", 0};
-    const game::Eater* eater = core.CurrentEater.get();
+    const game::Eater* eater = core.CurrentEater().get();
     const game::Tongue* tongue = eater ? eater->tongue.get() : nullptr;
     if (!tongue) return death;
     for (const auto& caught : tongue->catched) {
@@ -38,7 +38,7 @@ Death CauseOfDeath(const game::CoreController& core) {
         }
         death.item = TemplateName(caught->gameObject().name);
         // Caught items hang on the tongue now; they came from the zone it was shot at.
-        if (const game::Zone* zone = core.NextZone.get()) death.zone = TemplateName(zone->gameObject().name);
+        if (const game::Zone* zone = core.NextZone().get()) death.zone = TemplateName(zone->gameObject().name);
         if (const auto* rail = dynamic_cast<const game::Rail*>(caught->group.get())) {
             death.railSpeed = static_cast<int32_t>(std::lround(std::fabs(rail->speed)));
         }

@@ -171,7 +171,7 @@ void UIDebug::ToggleUi(bool on) {
 }
 
 void UIDebug::ToggleForceFireMode(bool on) {
-    if (app && app->coreGame) app->coreGame->ForceFireModeReady = on;
+    if (app && app->coreGame) app->coreGame->SetForceFireModeReady(on);
 }
 
 void UIDebug::ToggleFog(bool on) { engine::RenderSettings::fog = on; }
@@ -207,7 +207,7 @@ void UIDebug::OpenMenu(engine::GameObject& menu) {
 
 void UIDebug::OnGameStarted() {
     if (!characTracking || !app || !app->coreGame) return;
-    Eater* eater = app->coreGame->CurrentEater.get();
+    Eater* eater = app->coreGame->CurrentEater().get();
     characTracking->target.Reset(eater ? &eater->transform() : nullptr);
     // While the marker is up it keeps standing in for the creature.
     if (characTracking->gameObject().activeSelf()) {
@@ -217,7 +217,7 @@ void UIDebug::OnGameStarted() {
 
 engine::GameObject* UIDebug::EaterVisual() const {
     if (!app || !app->coreGame) return nullptr;
-    Eater* eater = app->coreGame->CurrentEater.get();
+    Eater* eater = app->coreGame->CurrentEater().get();
     return eater ? eater->visualObj.get() : nullptr;
 }
 

@@ -20,6 +20,7 @@
 #include "game/creature/Eater.h"
 #include "game/meta/SavedDataController.h"
 #include "game/meta/SavedDataTUType.h"
+#include "tests/game/core/StagedCore.h"
 
 namespace ambiancetest {
 
@@ -42,9 +43,9 @@ protected:
 
         engine::GameObject* coreObject = world.CreateGameObject("Core");
         coreObject->SetActive(false);
-        core = coreObject->AddComponent<game::CoreController>();
+        core = coreObject->AddComponent<coretest::StagedCore>();
         eater = world.CreateGameObject("Eater", &coreObject->transform())->AddComponent<game::Eater>();
-        core->CurrentEater = eater;
+        core->currentEater_ = eater;
         saved = world.CreateGameObject("SavedData")->AddComponent<game::SavedDataController>();
         SetPlayerLevel(0);
         engine::GameObject* appObject = world.CreateGameObject("App");
@@ -125,7 +126,7 @@ protected:
     std::vector<std::unique_ptr<engine::Material>> templates;
     std::vector<std::unique_ptr<engine::Texture>> pictures;
     game::AmbiancesDef ambiances;
-    game::CoreController* core = nullptr;
+    coretest::StagedCore* core = nullptr;
     game::Eater* eater = nullptr;
     game::SavedDataController* saved = nullptr;
     game::AppController* app = nullptr;

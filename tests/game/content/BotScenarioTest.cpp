@@ -181,10 +181,10 @@ TEST_P(ShippedGameTest, EveryLevelDefinitionIsBuiltAndPlayedOnFireForASecondWith
     std::set<std::string> built;
     for (int32_t index = 0; index < indices; ++index) {
         app.DebugSetLevel(index);
-        const game::LevelDef& level = *core.currentLevelDef;
+        const game::LevelDef& level = *core.CurrentLevelDef();
         built.insert(level.name);
-        EXPECT_TRUE(core.CurrentEater->gameObject().name.starts_with(GetParam().skin)) << level.name;
-        const auto& zones = core.CurrentLevel->zones;
+        EXPECT_TRUE(core.CurrentEater()->gameObject().name.starts_with(GetParam().skin)) << level.name;
+        const auto& zones = core.CurrentLevel()->zones;
         ASSERT_EQ(zones.size(), static_cast<size_t>(1 + level.zoneCount + 1)) << level.name;
         const game::Zone& closing = *zones.back();
         EXPECT_TRUE(closing.gameObject().name.starts_with(std::string(GetParam().closingZone) + "_")) << level.name;
@@ -194,13 +194,13 @@ TEST_P(ShippedGameTest, EveryLevelDefinitionIsBuiltAndPlayedOnFireForASecondWith
             for (const auto& eatable : zone->eatables) toEat += !zone->optional && eatable->IsGood() ? 1 : 0;
         }
         EXPECT_GT(toEat, 0) << level.name;
-        EXPECT_EQ(core.MaxToEat, toEat) << level.name;
+        EXPECT_EQ(core.MaxToEat(), toEat) << level.name;
         app.Go();
         core.SetFireModeReady();
         core.StartFire();  // the level's fire look too
         for (int frame = 0; frame < 60; ++frame) world.Tick(1.0f / 60.0f);
         EXPECT_EQ(core.CurrentState(), &core.GS_STARTED) << level.name;
-        EXPECT_TRUE(core.CurrentEater->OnFire) << level.name;
+        EXPECT_TRUE(core.CurrentEater()->OnFire) << level.name;
     }
     EXPECT_EQ(built, expected);
     EXPECT_EQ(WarningsAndErrors(capture), std::vector<std::string>{});
@@ -247,17 +247,17 @@ TEST_F(BotScenarioTest, CountersAtTheirLimitsStayThereThroughAWonLevel) {
     auto* menu = world.FindObjectOfType<game::UIMainMenu>(true);
     ASSERT_NE(menu, nullptr);
     EXPECT_EQ(menu->level->currentValue, kMax32) << "the level to play, counted from 1";
-    EXPECT_GT(core->RankDef.maxTongueLenght, 0) << "the tongue reaches out";
+    EXPECT_GT(core->RankDef().maxTongueLenght, 0) << "the tongue reaches out";
 
     constexpr int kMaxFrames = 60 * 60 * 3;
     int64_t lowestScore = 0;
     for (int frame = 0; frame < kMaxFrames && bot->levelsWon == 0 && bot->levelsLost == 0; ++frame) {
         world.Tick(1.0f / 60.0f);
-        lowestScore = std::min<int64_t>(lowestScore, core->Score);
+        lowestScore = std::min<int64_t>(lowestScore, core->Score());
     }
     EXPECT_EQ(bot->levelsWon, 1);
     EXPECT_EQ(lowestScore, 0);
-    EXPECT_EQ(core->Score, kMax32);
+    EXPECT_EQ(core->Score(), kMax32);
     EXPECT_EQ(world.FindObjectOfType<game::UICoreGame>(true)->level->targetValue, kMax32);
     for (int frame = 0; frame < 60; ++frame) world.Tick(1.0f / 60.0f);
     EXPECT_EQ(world.FindObjectOfType<game::UIFinish>(true)->levelCounter->currentValue, kMax32);

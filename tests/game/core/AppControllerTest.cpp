@@ -33,14 +33,14 @@ TEST_F(AppControllerTest, CreationAimsAtSixtyFramesPerSecond) {
 TEST_F(AppControllerTest, PreparingAGameHandsTheSelectionsAndTheSavedLevelToTheGame) {
     saved->SavedData().inventory.SetCount(SavedDataTUType::LEVEL_IDX, 3);
     std::vector<std::string> order;
-    app->onGameExited.AddListener([&] { order.push_back("exited at " + std::to_string(core->LevelIdx)); });
+    app->onGameExited.AddListener([&] { order.push_back("exited at " + std::to_string(core->LevelIdx())); });
     app->Quit();
     EXPECT_EQ(order, (std::vector<std::string>{"exited at 0"}));  // the menu shows before the level is set
-    EXPECT_EQ(core->LevelIdx, 3);
+    EXPECT_EQ(core->LevelIdx(), 3);
     EXPECT_EQ(State(), &core->GS_WARMUP);
-    EXPECT_EQ(core->weaponDef.get(), &weapon);
-    EXPECT_EQ(core->eaterPrefab.get(), &skin);
-    EXPECT_FLOAT_EQ(core->RankDef.maxTongueLenght, 10);
+    EXPECT_EQ(core->weaponDef_.get(), &weapon);
+    EXPECT_EQ(core->eaterPrefab_.get(), &skin);
+    EXPECT_FLOAT_EQ(core->RankDef().maxTongueLenght, 10);
 }
 
 TEST_F(AppControllerTest, AForcedWeaponWinsOverTheSavedOne) {
@@ -48,7 +48,7 @@ TEST_F(AppControllerTest, AForcedWeaponWinsOverTheSavedOne) {
     spoon.name = "Spoon";
     app->ForcedWeapon = &spoon;
     app->Quit();
-    EXPECT_EQ(core->weaponDef.get(), &spoon);
+    EXPECT_EQ(core->weaponDef_.get(), &spoon);
 }
 
 TEST_F(AppControllerTest, OnlyAScoreAboveTheBestIsBooked) {
@@ -61,7 +61,7 @@ TEST_F(AppControllerTest, OnlyAScoreAboveTheBestIsBooked) {
     } cases[] = {{10, 10, 10}, {9, 10, 10}, {11, 10, 11}};
     for (const auto& c : cases) {
         SetBest(c.best);
-        core->Score = c.score;
+        core->score_ = c.score;
         app->OnScore();
         EXPECT_EQ(Count(SavedDataTUType::BEST_SCORE_DEFAULT), c.booked) << c.score << " vs " << c.best;
     }
@@ -76,8 +76,8 @@ TEST_F(AppControllerTest, AWonLevelRaisesTheCounterBooksTheScoreSavesAndAnnounce
     meta.xpPerfectZones = 7;
     meta.xpNearMiss = 3;
     app->Go();
-    core->Score = 42;
-    core->CurrentLevelStats = {.perfectsZoneCount = 2, .nearMissCount = 1};
+    core->score_ = 42;
+    core->currentLevelStats_ = {.perfectsZoneCount = 2, .nearMissCount = 1};
     core->idle = true;
     Frame();
 
@@ -89,20 +89,20 @@ TEST_F(AppControllerTest, AWonLevelRaisesTheCounterBooksTheScoreSavesAndAnnounce
     EXPECT_EQ(app->pendingRankChange->newXp, 50 + 2 * 7 + 1 * 3);  // the level, two perfect zones, one near miss
 
     app->Quit();  // the next level
-    EXPECT_EQ(core->LevelIdx, 1);
+    EXPECT_EQ(core->LevelIdx(), 1);
 }
 
 TEST_F(AppControllerTest, ALostLevelBooksTheScoreButBuildsTheSameLevelAgain) {
     int saves = 0;
     saved->onStoredPlayerDataUpdated.AddListener([&] { ++saves; });
     app->Go();
-    core->Score = 7;
-    core->GameStateMachine.SetState(&core->GS_GAME_OVER);
+    core->score_ = 7;
+    core->EnterState(core->GS_GAME_OVER);
     EXPECT_EQ(saves, 1);
     EXPECT_EQ(Count(SavedDataTUType::BEST_SCORE_DEFAULT), 7);
     EXPECT_EQ(Count(SavedDataTUType::LEVEL_IDX), 0);
     app->Quit();
-    EXPECT_EQ(core->LevelIdx, 0);
+    EXPECT_EQ(core->LevelIdx(), 0);
 }
 
 TEST_F(AppControllerTest, AGameStartForgetsTheCoinsOfThePreviousLevel) {
@@ -125,9 +125,9 @@ TEST_F(AppControllerTest, DebugLevelJumpsSaveAndPrepareThatLevel) {
     int changed = 0;
     app->onLevelChanged.AddListener([&] { ++changed; });
     app->DebugSetLevel(8);
-    EXPECT_EQ(core->LevelIdx, 8);
+    EXPECT_EQ(core->LevelIdx(), 8);
     app->DebugNextLevel();
-    EXPECT_EQ(core->LevelIdx, 9);
+    EXPECT_EQ(core->LevelIdx(), 9);
     EXPECT_EQ(changed, 2);
     EXPECT_NE(platform_test::ReadSavedFile(dir.path() / "save.json").find(R"("values":[9])"), std::string::npos);
 }

@@ -57,8 +57,8 @@ TEST_F(CoreControllerTest, TheLevelEndsOnlyWithAnIdleCreatureNothingLeftToEatAnd
         app->Quit();
         app->Go();
         core->idle = c.idle;
-        core->RemainingToEat = c.remaining;
-        core->NextZone = c.nextZone ? zone : nullptr;
+        core->remainingToEat_ = c.remaining;
+        core->nextZone_ = c.nextZone ? zone : nullptr;
         int ended = 0;
         const auto listener = core->onGameEnded.AddListener([&] { ++ended; });
         Frame();
@@ -86,9 +86,9 @@ TEST_F(CoreControllerTest, AWonLevelRunsNoMoreRulesUntilTheNextWarmUp) {
     core->idle = true;
     Frame();
     ASSERT_EQ(State(), &core->GS_LEVEL_ENDED);
-    core->FireScore = 5;
+    core->fireScore_ = 5;
     Frame();
-    EXPECT_FLOAT_EQ(core->FireScore, 5);  // no per-frame action in this state
+    EXPECT_FLOAT_EQ(core->FireScore(), 5);  // no per-frame action in this state
     app->Quit();
     EXPECT_EQ(State(), &core->GS_WARMUP);
     EXPECT_EQ(core->levelsBuilt, 2);  // the launch and the quit
@@ -96,7 +96,7 @@ TEST_F(CoreControllerTest, AWonLevelRunsNoMoreRulesUntilTheNextWarmUp) {
 
 TEST_F(CoreControllerTest, OneContinuePerLevelAndWarmUpGivesItBack) {
     app->Go();
-    core->GameStateMachine.SetState(&core->GS_GAME_OVER);
+    core->EnterState(core->GS_GAME_OVER);
     ASSERT_TRUE(core->CanContinue());
 
     std::vector<std::string> order;
@@ -105,9 +105,9 @@ TEST_F(CoreControllerTest, OneContinuePerLevelAndWarmUpGivesItBack) {
     EXPECT_EQ(order, (std::vector<std::string>{"started"}));
     EXPECT_EQ(core->creaturesBuilt, 2);  // a new creature in the current zone
     EXPECT_EQ(core->zoneChecks, 1);      // a zone emptied before the death is left at once
-    EXPECT_EQ(core->ContinueCount, 1);
+    EXPECT_EQ(core->ContinueCount(), 1);
 
-    core->GameStateMachine.SetState(&core->GS_GAME_OVER);
+    core->EnterState(core->GS_GAME_OVER);
     EXPECT_FALSE(core->CanContinue());
     app->Quit();
     EXPECT_TRUE(core->CanContinue());
@@ -115,20 +115,20 @@ TEST_F(CoreControllerTest, OneContinuePerLevelAndWarmUpGivesItBack) {
 
 TEST_F(CoreControllerTest, ScoreAndCountersLastUntilWarmUpOnly) {
     app->Go();
-    core->Score = 12;
-    core->FireScore = 3;
-    core->CurrentLevelStats.nearMissCount = 2;
-    core->GameStateMachine.SetState(&core->GS_GAME_OVER);
+    core->score_ = 12;
+    core->fireScore_ = 3;
+    core->currentLevelStats_.nearMissCount = 2;
+    core->EnterState(core->GS_GAME_OVER);
     core->Continue();
-    EXPECT_EQ(core->Score, 12);
-    EXPECT_EQ(core->CurrentLevelStats.nearMissCount, 2);
+    EXPECT_EQ(core->Score(), 12);
+    EXPECT_EQ(core->CurrentLevelStats().nearMissCount, 2);
 
     engine::Time::timeScale = 0.25f;
     core->Warmup();
-    EXPECT_EQ(core->Score, 0);
-    EXPECT_EQ(core->ContinueCount, 0);
-    EXPECT_FLOAT_EQ(core->FireScore, 0);
-    EXPECT_EQ(core->CurrentLevelStats.nearMissCount, 0);
+    EXPECT_EQ(core->Score(), 0);
+    EXPECT_EQ(core->ContinueCount(), 0);
+    EXPECT_FLOAT_EQ(core->FireScore(), 0);
+    EXPECT_EQ(core->CurrentLevelStats().nearMissCount, 0);
     EXPECT_FLOAT_EQ(engine::Time::timeScale, 1);
 }
 
@@ -165,7 +165,7 @@ TEST_F(CoreControllerTest, TouchesReachOnlyTheStatesThatHaveThatAction) {
     EXPECT_FLOAT_EQ(core->eats[0].z, 3);
     EXPECT_EQ(core->stops, 1);
 
-    core->GameStateMachine.SetState(&core->GS_GAME_OVER);
+    core->EnterState(core->GS_GAME_OVER);
     core->InputDown({});
     core->InputUp();
     EXPECT_EQ(core->eats.size(), 1u);
@@ -182,9 +182,9 @@ TEST_F(CoreControllerTest, TheFireGaugeDecaysInGameTimeDownToZeroButNotWhenFull)
     } cases[] = {{1, 10, 8}, {0.25f, 10, 9.5f}, {1, 1.5f, 0}, {1, 20, 20}, {0.25f, 25, 25}};
     for (const auto& c : cases) {
         engine::Time::timeScale = c.timeScale;
-        core->FireScore = c.start;
+        core->fireScore_ = c.start;
         for (int frame = 0; frame < 60; ++frame) Frame();
-        EXPECT_NEAR(core->FireScore, c.expected, 1e-4f) << c.start << " at time scale " << c.timeScale;
+        EXPECT_NEAR(core->FireScore(), c.expected, 1e-4f) << c.start << " at time scale " << c.timeScale;
     }
     engine::Time::timeScale = 1;
 }
@@ -192,25 +192,25 @@ TEST_F(CoreControllerTest, TheFireGaugeDecaysInGameTimeDownToZeroButNotWhenFull)
 TEST_F(CoreControllerTest, LevelIndicesAndRanksAreKeptForTheNextBuild) {
     core->SetLevelIdx(4);
     core->NextLevel();
-    EXPECT_EQ(core->LevelIdx, 5);
+    EXPECT_EQ(core->LevelIdx(), 5);
     core->StartNextLevel();
-    EXPECT_EQ(core->LevelIdx, 6);
+    EXPECT_EQ(core->LevelIdx(), 6);
     EXPECT_EQ(State(), &core->GS_WARMUP);
 
     const game::EaterRank rank{300, 14};
     core->SetRank(2, &rank, 1);
-    EXPECT_EQ(core->RankIdx, 2);
-    EXPECT_FLOAT_EQ(core->RankDef.maxTongueLenght, 14);
-    EXPECT_EQ(core->VisualRankIdx, 1);
+    EXPECT_EQ(core->RankIdx(), 2);
+    EXPECT_FLOAT_EQ(core->RankDef().maxTongueLenght, 14);
+    EXPECT_EQ(core->VisualRankIdx(), 1);
     core->SetRank(9, nullptr, 0);  // beyond the table: no reach
-    EXPECT_FLOAT_EQ(core->RankDef.maxTongueLenght, 0);
+    EXPECT_FLOAT_EQ(core->RankDef().maxTongueLenght, 0);
 }
 
 TEST_F(CoreControllerTest, CompletionCountsTheZonesPassedAgainstTheMiddleZonesOfTheDefinition) {
-    core->currentLevelDef = &level;  // zoneCount 5
-    core->currentZoneIdx = 3;
+    core->currentLevelDef_ = &level;  // zoneCount 5
+    core->currentZoneIdx_ = 3;
     EXPECT_FLOAT_EQ(core->CompletionRatio(), 1.0f);
-    core->currentZoneIdx = 1;
+    core->currentZoneIdx_ = 1;
     EXPECT_FLOAT_EQ(core->CompletionRatio(), 1.0f / 3.0f);
 }
 
@@ -227,11 +227,11 @@ TEST_F(CoreControllerTest, CompletionStaysWithinTheWholeLevelForShortLevels) {
         {1, 2, 1.0f},
         {0, 0, 0.0f},
     };
-    core->currentLevelDef = &level;
+    core->currentLevelDef_ = &level;
     for (const auto& c : cases) {
         SCOPED_TRACE("zoneCount " + std::to_string(c.zoneCount) + ", zone " + std::to_string(c.zoneIdx));
         level.zoneCount = c.zoneCount;
-        core->currentZoneIdx = c.zoneIdx;
+        core->currentZoneIdx_ = c.zoneIdx;
         EXPECT_FLOAT_EQ(core->CompletionRatio(), c.ratio);
     }
 }
@@ -241,7 +241,7 @@ TEST_F(CoreControllerTest, TestingAnObstacleRebuildsTheLevelWithItAndThenForgets
     obstacle.Test();
     EXPECT_EQ(core->forcedObstacleAtBuild.back(), &obstacle);
     EXPECT_EQ(State(), &core->GS_STARTED);
-    EXPECT_FALSE(core->ForceObstacle);
+    EXPECT_FALSE(core->ForceObstacle());
 }
 
 TEST_F(CoreControllerTest, EachWarmUpIsLogged) {

@@ -13,6 +13,7 @@
 #include "game/core/CoreController.h"
 #include "game/meta/MetaDef.h"
 #include "game/meta/SavedDataController.h"
+#include "tests/game/core/StagedCore.h"
 #include "toolkit/ab/ABCohortsDef.h"
 #include "toolkit/ab/ABFeaturesController.h"
 #include "toolkit/ab/ABFeaturesDef.h"
@@ -22,7 +23,7 @@ namespace coretest {
 
 // The game flow with a scripted creature and level: the test says whether the creature is idle and
 // sees what warm-up builds and the touches that reach the creature.
-class ScriptedCore : public game::CoreController {
+class ScriptedCore : public StagedCore {
 public:
     bool idle = false;
     std::vector<engine::Vector3> eats;
@@ -35,7 +36,7 @@ public:
 protected:
     void CreateLevel() override {
         ++levelsBuilt;
-        forcedObstacleAtBuild.push_back(ForceObstacle.get());
+        forcedObstacleAtBuild.push_back(ForceObstacle().get());
     }
     void CreateEater() override { ++creaturesBuilt; }
     void CheckNextZone() override { ++zoneChecks; }

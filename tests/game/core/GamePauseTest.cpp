@@ -52,7 +52,7 @@ TEST_F(GamePauseTest, OutsideAGameGoingAwayPausesNothing) {
     EXPECT_EQ(engine::Time::timeScale, 1);
 
     app->Go();
-    core->GameStateMachine.SetState(&core->GS_GAME_OVER);  // the game-over screen
+    core->EnterState(core->GS_GAME_OVER);  // the game-over screen
     GoAway();
     EXPECT_FALSE(pause->Paused());
     EXPECT_EQ(core->stops, 0);
@@ -61,7 +61,7 @@ TEST_F(GamePauseTest, OutsideAGameGoingAwayPausesNothing) {
 TEST_F(GamePauseTest, AGameLostWhilePausedGivesTheClockBack) {
     app->Go();
     GoAway();
-    core->GameStateMachine.SetState(&core->GS_GAME_OVER);  // an item already on its way to the mouth
+    core->EnterState(core->GS_GAME_OVER);  // an item already on its way to the mouth
     EXPECT_FALSE(pause->Paused());
     EXPECT_EQ(engine::Time::timeScale, 1);
     Frame();

@@ -77,7 +77,7 @@ TEST_F(GameSceneStartTest, ALaterLaunchKeepsTheStoredCohortAndLevel) {
     ASSERT_FALSE(db.LoadScene("scenes/Game", world).empty());
     Run(2);
     EXPECT_TRUE(capture.Contains("Ab cohort is NewEnviro"));
-    EXPECT_EQ(world.FindObjectOfType<game::CoreController>()->LevelIdx, 6);
+    EXPECT_EQ(world.FindObjectOfType<game::CoreController>()->LevelIdx(), 6);
     EXPECT_TRUE(capture.Contains("Warm-up of level index 6"));
 }
 

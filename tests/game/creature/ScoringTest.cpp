@@ -51,16 +51,16 @@ TEST_F(ScoringTest, EveryPointIsMultipliedByTheLevelNumberButTheGaugeGetsTheBase
     const int eatScore = core->coreDef->eatScore = 2;
     for (int levelIdx : {0, 4}) {
         Play(kPerfect);
-        core->LevelIdx = levelIdx;
+        core->SetLevelIdx(levelIdx);
         scored.clear();
         Eatable* good = Item(EatableType::GOOD);
-        const int remaining = core->RemainingToEat;
+        const int remaining = core->RemainingToEat();
         EXPECT_EQ(ShakeOfEating(good), "SMALL");
-        EXPECT_EQ(core->Score, eatScore * (levelIdx + 1)) << "level index " << levelIdx;
-        EXPECT_FLOAT_EQ(core->FireScore, eatScore);
+        EXPECT_EQ(core->Score(), eatScore * (levelIdx + 1)) << "level index " << levelIdx;
+        EXPECT_FLOAT_EQ(core->FireScore(), eatScore);
         ASSERT_EQ(scored.size(), 1u);
         EXPECT_EQ(scored[0], std::make_tuple(eatScore * (levelIdx + 1), &good->transform(), false));
-        EXPECT_EQ(core->RemainingToEat, remaining - 1);
+        EXPECT_EQ(core->RemainingToEat(), remaining - 1);
         EXPECT_EQ(eater().currentScore, core->coreDef->eatScore);
     }
 }
@@ -68,11 +68,11 @@ TEST_F(ScoringTest, EveryPointIsMultipliedByTheLevelNumberButTheGaugeGetsTheBase
 TEST_F(ScoringTest, ADeadlyItemEatenOnFireOnlyShakesThePhone) {
     Play(kDanger);
     FireOn();
-    const int remaining = core->RemainingToEat;
+    const int remaining = core->RemainingToEat();
     EXPECT_EQ(ShakeOfEating(Item(EatableType::BAD)), "BIG");
     EXPECT_TRUE(Started());
-    EXPECT_EQ(core->Score, 0);
-    EXPECT_EQ(core->RemainingToEat, remaining);
+    EXPECT_EQ(core->Score(), 0);
+    EXPECT_EQ(core->RemainingToEat(), remaining);
     EXPECT_TRUE(eater().visualObj->activeSelf());
 }
 
@@ -80,26 +80,28 @@ TEST_F(ScoringTest, ABadItemWithoutTheDeadlyMarkerIsNotCountedOff) {
     Play(kDanger);
     Eatable* bad = Item(EatableType::BAD);
     world.DestroyImmediate(bad->GetComponent<game::Deadly>());
-    const int remaining = core->RemainingToEat;
+    const int remaining = core->RemainingToEat();
     bad->Eat();
     EXPECT_TRUE(Started());
-    EXPECT_EQ(core->Score, 0);
+    EXPECT_EQ(core->Score(), 0);
     // It never counted towards the level's goal, so it does not count down either.
-    EXPECT_EQ(core->RemainingToEat, remaining);
+    EXPECT_EQ(core->RemainingToEat(), remaining);
 }
 
 TEST_F(ScoringTest, ACoinRaisesTheCurrencyEventAndCountsOff) {
     Play(kPerfect);
-    Eatable* coin = game::LevelBuilder(*core).CreateEatable(EatableType::CURRENCY, zone(1).transform(), false);
+    engine::Prng random(1);
+    Eatable* coin = game::LevelBuilder(*core, *core->coreDef, random)
+                        .CreateEatable(EatableType::CURRENCY, zone(1).transform(), false);
     ASSERT_NE(coin, nullptr);
-    const int remaining = core->RemainingToEat;
+    const int remaining = core->RemainingToEat();
     std::vector<std::tuple<int, engine::Transform*, bool>> coins;
     core->onEatCurrency.AddListener(
         [&](int n, engine::Transform* t, bool special) { coins.emplace_back(n, t, special); });
     coin->Eat();
     EXPECT_EQ(coins, (std::vector<std::tuple<int, engine::Transform*, bool>>{{1, &coin->transform(), false}}));
-    EXPECT_EQ(core->Score, 0);
-    EXPECT_EQ(core->RemainingToEat, remaining - 1);
+    EXPECT_EQ(core->Score(), 0);
+    EXPECT_EQ(core->RemainingToEat(), remaining - 1);
 }
 
 TEST_F(ScoringTest, NothingEatenAfterTheGameIsLostCounts) {
@@ -107,10 +109,10 @@ TEST_F(ScoringTest, NothingEatenAfterTheGameIsLostCounts) {
     EXPECT_EQ(ShakeOfEating(Item(EatableType::BAD)), "BIG");
     ASSERT_EQ(core->CurrentState(), &core->GS_GAME_OVER);
     EXPECT_FALSE(eater().visualObj->activeSelf());
-    const int remaining = core->RemainingToEat;
+    const int remaining = core->RemainingToEat();
     Item(EatableType::GOOD)->Eat();
-    EXPECT_EQ(core->Score, 0);
-    EXPECT_EQ(core->RemainingToEat, remaining);
+    EXPECT_EQ(core->Score(), 0);
+    EXPECT_EQ(core->RemainingToEat(), remaining);
 }
 
 TEST_F(ScoringTest, NearMissesArePaidWithTheShotTheyHappenedInOnly) {
@@ -128,8 +130,8 @@ TEST_F(ScoringTest, NearMissesArePaidWithTheShotTheyHappenedInOnly) {
     shot(2);
     shot(0);
     EXPECT_EQ(paid, (std::vector<std::pair<int, int>>{{2 * nearMissScore, 2}}));
-    EXPECT_EQ(core->Score, 2 * nearMissScore);
-    EXPECT_EQ(core->CurrentLevelStats.nearMissCount, 2);
+    EXPECT_EQ(core->Score(), 2 * nearMissScore);
+    EXPECT_EQ(core->CurrentLevelStats().nearMissCount, 2);
 }
 
 TEST_F(ScoringTest, AFullGaugeStaysFullAndOneBelowFullDrainsOnGameTime) {
@@ -137,21 +139,21 @@ TEST_F(ScoringTest, AFullGaugeStaysFullAndOneBelowFullDrainsOnGameTime) {
     core->SetFireModeReady();
     EXPECT_TRUE(core->FireReady());
     Frames(60);
-    EXPECT_FLOAT_EQ(core->FireScore, static_cast<float>(core->FireMaxScore()));
+    EXPECT_FLOAT_EQ(core->FireScore(), static_cast<float>(core->FireMaxScore()));
     EXPECT_TRUE(core->FireReady());
 
-    core->FireScore = 1;
+    core->fireScore_ = 1;
     Frames(60);  // one second at normal speed
-    EXPECT_NEAR(core->FireScore, 1 - core->coreDef->fireDecSpeed, 1e-3f);
+    EXPECT_NEAR(core->FireScore(), 1 - core->coreDef->fireDecSpeed, 1e-3f);
     Frames(180);
-    EXPECT_FLOAT_EQ(core->FireScore, 0);
+    EXPECT_FLOAT_EQ(core->FireScore(), 0);
 }
 
 TEST_F(ScoringTest, FireNeedsAFullGaugeDuringPlayAndEarnsNoFire) {
     Play(kPerfect);
     int fireChanges = 0;
     core->onFireChange.AddListener([&] { ++fireChanges; });
-    core->FireScore = static_cast<float>(core->FireMaxScore()) - 0.5f;
+    core->fireScore_ = static_cast<float>(core->FireMaxScore()) - 0.5f;
     core->StartFire();
     EXPECT_FALSE(eater().OnFire);
     EXPECT_EQ(fireChanges, 0);
@@ -159,18 +161,18 @@ TEST_F(ScoringTest, FireNeedsAFullGaugeDuringPlayAndEarnsNoFire) {
     core->SetFireModeReady();
     core->StartFire();
     EXPECT_TRUE(eater().OnFire);
-    EXPECT_FLOAT_EQ(core->FireScore, 0);
+    EXPECT_FLOAT_EQ(core->FireScore(), 0);
     EXPECT_EQ(fireChanges, 1);
     Item(EatableType::GOOD)->Eat();
-    EXPECT_EQ(core->Score, 1);
-    EXPECT_FLOAT_EQ(core->FireScore, 0);
+    EXPECT_EQ(core->Score(), 1);
+    EXPECT_FLOAT_EQ(core->FireScore(), 0);
     // Switching to the state it is already in still tells the listeners.
     eater().SetOnFire(true);
     EXPECT_EQ(fireChanges, 2);
 }
 
 TEST_F(ScoringTest, TheFireButtonDoesNothingBeforeTheGameStarts) {
-    core->LevelIdx = kPerfect;
+    core->SetLevelIdx(kPerfect);
     core->Warmup();
     core->SetFireModeReady();
     core->StartFire();
@@ -179,7 +181,7 @@ TEST_F(ScoringTest, TheFireButtonDoesNothingBeforeTheGameStarts) {
 
 TEST_F(ScoringTest, TheDebugSwitchKeepsTheCreatureOnFire) {
     Play(kPerfect);
-    core->ForceFireModeReady = true;
+    core->SetForceFireModeReady(true);
     Frame();
     EXPECT_TRUE(eater().OnFire);
     eater().SetOnFire(false);

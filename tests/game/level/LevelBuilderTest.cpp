@@ -72,9 +72,9 @@ TEST_F(LevelBuilderTest, MiddleZonesTakeTheirPoolsInTurn) {
     EXPECT_EQ(names, (std::vector<std::string>{"Start_0", "Ring_0", "Slide_0", "Ring_1", "Gate_0", "Chest_0"}));
     // Each zone sits its pre-delta past the previous zone's post-delta.
     EXPECT_EQ(zs, (std::vector<float>{0, 10, 20, 28, 36, 45}));
-    EXPECT_EQ(core->CurrentZone.get(), &zone(0));
-    EXPECT_EQ(core->NextZone.get(), &zone(1));
-    EXPECT_EQ(core->currentZoneIdx, 0);
+    EXPECT_EQ(core->CurrentZone().get(), &zone(0));
+    EXPECT_EQ(core->NextZone().get(), &zone(1));
+    EXPECT_EQ(core->CurrentZoneIdx(), 0);
 }
 
 TEST_F(LevelBuilderTest, SidewaysShiftsComeFromTheZoneBefore) {
@@ -134,8 +134,8 @@ TEST_F(LevelBuilderTest, GoalCountsGoodItemsOfZonesThatMustBeEaten) {
     // Detours: a ring (6), an optional garden (none of its 5), a hop (2), a slide (5).
     for (const Case& c : {Case{kAlternating, 17}, Case{kDetours, 13}}) {
         Build(c.level);
-        EXPECT_EQ(core->RemainingToEat, c.toEat) << c.level;
-        EXPECT_EQ(core->MaxToEat, c.toEat) << c.level;
+        EXPECT_EQ(core->RemainingToEat(), c.toEat) << c.level;
+        EXPECT_EQ(core->MaxToEat(), c.toEat) << c.level;
     }
     const Zone& garden = zone(2);
     ASSERT_TRUE(garden.optional);
@@ -179,7 +179,7 @@ TEST_F(LevelBuilderTest, ObstacleSpeedTakesTheLevelsRandomFactor) {
 }
 
 TEST_F(LevelBuilderTest, ForcedObstacleReplacesEveryZonesObstacle) {
-    core->ForceObstacle.Reset(db.Load<game::ObstacleDef>("obstacles/Wall"));
+    core->SetForcedObstacle(db.Load<game::ObstacleDef>("obstacles/Wall"));
     Build(kAlternating);
     for (size_t i : {1, 3, 4, 5}) {
         EXPECT_EQ(zone(i).obstacleRail->content.size(), 4u) << i;
@@ -216,7 +216,8 @@ TEST_F(LevelBuilderTest, RailItemsTakeTheRailsColourVariant) {
 }
 
 TEST_F(LevelBuilderTest, ZonesWithinReachWakeUp) {
-    core->RankDef.maxTongueLenght = 5;  // with the safe distance of 10: zones up to z = 15
+    const game::EaterRank rank{.maxTongueLenght = 5};  // with the safe distance of 10: zones up to z = 15
+    core->SetRank(0, &rank, 0);
     Build(kAlternating);
     auto awake = [this](size_t i) {
         const auto items = ItemsOf(zone(i));
@@ -252,14 +253,15 @@ TEST_F(LevelBuilderTest, NoPropsMeansNoDraws) {
     Build(kAlternating);
     core->coreDef->bgDef.propsCountPerZone = 0;
     const size_t before = core->bgCont->children().size();
-    const Prng state = core->random;
-    game::LevelBuilder(*core).CreateBg(0, 0, 10);
-    EXPECT_TRUE(core->random == state);
+    Prng random(3);
+    const Prng state = random;
+    game::LevelBuilder(*core, *core->coreDef, random).CreateBg(0, 0, 10);
+    EXPECT_TRUE(random == state);
     EXPECT_EQ(core->bgCont->children().size(), before);
 
     core->coreDef->bgDef.propsCountPerZone = 1;
-    game::LevelBuilder(*core).CreateBg(0, 0, 10);
-    EXPECT_FALSE(core->random == state);
+    game::LevelBuilder(*core, *core->coreDef, random).CreateBg(0, 0, 10);
+    EXPECT_FALSE(random == state);
 }
 
 TEST_F(LevelBuilderTest, SameSeedsBuildTheSameLevel) {
@@ -289,7 +291,7 @@ TEST_F(LevelBuilderTest, ReusedClonesCarryNothingOfTheirEarlierLevel) {
               clonesMade);
     EXPECT_EQ(level().zones.size(), 6u);
     EXPECT_EQ(zone(1).eatables.size(), 8u);
-    EXPECT_EQ(core->RemainingToEat, 17);
+    EXPECT_EQ(core->RemainingToEat(), 17);
     for (const auto& z : level().zones) {
         for (Eatable* e : ItemsOf(*z)) {
             EXPECT_FALSE(e->Catched || e->Eaten || e->destroyed);
@@ -307,7 +309,7 @@ TEST_F(LevelBuilderTest, MissingTemplateLeavesItsItemsOut) {
     Build(kAlternating);
     EXPECT_TRUE(log.Contains("No eatable template for type 2"));
     EXPECT_TRUE(zone(1).goodRails[1]->content.empty());
-    EXPECT_EQ(core->RemainingToEat, 13);
+    EXPECT_EQ(core->RemainingToEat(), 13);
 }
 
 }  // namespace

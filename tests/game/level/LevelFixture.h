@@ -62,12 +62,12 @@ protected:
 
     // Builds level `levelIdx` from `seed`, as a warm-up would after giving the previous one back.
     void Build(int levelIdx, uint64_t seed = 1) {
-        core->LevelIdx = levelIdx;
-        core->random = engine::Prng(seed);
+        core->SetLevelIdx(levelIdx);
+        core->SeedLevels(seed);
         core->Warmup();
     }
 
-    game::Level& level() const { return *core->CurrentLevel; }
+    game::Level& level() const { return *core->CurrentLevel(); }
     game::Zone& zone(size_t i) const { return *level().zones.at(i); }
     std::vector<std::string> heard(size_t i) const { return zone(i).GetComponent<ZoneStateProbe>()->heard; }
 

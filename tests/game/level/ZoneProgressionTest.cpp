@@ -31,8 +31,8 @@ protected:
 
 TEST_F(ZoneProgressionTest, FullZoneAheadKeepsTheCreatureWhereItIs) {
     core->CheckNextZone();
-    EXPECT_EQ(core->CurrentZone.get(), &zone(0));
-    EXPECT_EQ(core->NextZone.get(), &zone(1));
+    EXPECT_EQ(core->CurrentZone().get(), &zone(0));
+    EXPECT_EQ(core->NextZone().get(), &zone(1));
     EXPECT_TRUE(core->jumps.empty());
 }
 
@@ -41,9 +41,9 @@ TEST_F(ZoneProgressionTest, EmptyZonesArePassedUntilOneHasFood) {
     core->CheckNextZone();
     // The ring, then the optional garden, which always counts as empty; the hop ahead holds food.
     EXPECT_EQ(core->jumps, (std::vector<std::string>{"Ring_0", "Garden_0"}));
-    EXPECT_EQ(core->currentZoneIdx, 2);
-    EXPECT_EQ(core->CurrentZone.get(), &zone(2));
-    EXPECT_EQ(core->NextZone.get(), &zone(3));
+    EXPECT_EQ(core->CurrentZoneIdx(), 2);
+    EXPECT_EQ(core->CurrentZone().get(), &zone(2));
+    EXPECT_EQ(core->NextZone().get(), &zone(3));
     // Zone 1 was next from the start without being told; the garden was told on the way.
     EXPECT_EQ(heard(1), (std::vector<std::string>{"later", "cleared"}));
     EXPECT_EQ(heard(2), (std::vector<std::string>{"later", "next", "cleared"}));
@@ -58,7 +58,7 @@ TEST_F(ZoneProgressionTest, SkippedZoneIsPassedOnlyWithTheZoneAfterIt) {
     Empty(3);  // the hop alone: the creature never lands there, so it waits for the slide
     core->CheckNextZone();
     EXPECT_TRUE(core->jumps.empty());
-    EXPECT_EQ(core->NextZone.get(), &zone(3));
+    EXPECT_EQ(core->NextZone().get(), &zone(3));
 
     Empty(4);
     core->CheckNextZone();  // one call goes through the hop into the slide (and past the bare gate)
@@ -67,7 +67,7 @@ TEST_F(ZoneProgressionTest, SkippedZoneIsPassedOnlyWithTheZoneAfterIt) {
     EXPECT_EQ(core->jumps[1], "Slide_0");
     EXPECT_EQ(heard(3), (std::vector<std::string>{"later", "next", "cleared"}));
     EXPECT_EQ(heard(4), (std::vector<std::string>{"later", "next", "cleared"}));
-    EXPECT_EQ(core->currentZoneIdx, 2 + static_cast<int>(core->jumps.size()));
+    EXPECT_EQ(core->CurrentZoneIdx(), 2 + static_cast<int>(core->jumps.size()));
 }
 
 TEST_F(ZoneProgressionTest, MovingOnWakesTheZonesNowInReach) {
@@ -83,16 +83,16 @@ TEST_F(ZoneProgressionTest, FinalZoneIsEnteredOnceItsTargetBroke) {
     for (size_t i = 1; i < level().zones.size(); ++i) Empty(i);
     core->CheckNextZone();
     // Everything up to the gate before it; the target is told how many throws it will get.
-    EXPECT_EQ(core->CurrentZone.get(), &zone(last - 1));
-    EXPECT_EQ(core->NextZone.get(), &finale);
-    EXPECT_EQ(finale.throwTarget->MaxHitCount, core->MaxToEat);
+    EXPECT_EQ(core->CurrentZone().get(), &zone(last - 1));
+    EXPECT_EQ(core->NextZone().get(), &finale);
+    EXPECT_EQ(finale.throwTarget->MaxHitCount, core->MaxToEat());
     EXPECT_EQ(core->throwingRuns, 1);
 
     finale.throwTarget->Ended();
     core->CheckNextZone();
-    EXPECT_EQ(core->CurrentZone.get(), &finale);
-    EXPECT_FALSE(core->NextZone);
-    EXPECT_EQ(core->currentZoneIdx, static_cast<int>(last));
+    EXPECT_EQ(core->CurrentZone().get(), &finale);
+    EXPECT_FALSE(core->NextZone());
+    EXPECT_EQ(core->CurrentZoneIdx(), static_cast<int>(last));
 }
 
 TEST_F(ZoneProgressionTest, StrangerZoneHasNothingAfterIt) {

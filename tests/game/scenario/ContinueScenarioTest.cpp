@@ -18,7 +18,7 @@ TEST_F(ContinueScenarioTest, DeathBehindCaughtFoodThenAContinueStillEndsTheLevel
     const auto bad = ItemsOfType(1, EatableType::BAD);
     ASSERT_EQ(food.size(), 1u);
     ASSERT_EQ(bad.size(), 1u);
-    ASSERT_EQ(core->MaxToEat, 3);
+    ASSERT_EQ(core->MaxToEat(), 3);
 
     Press();  // and keep holding
     ASSERT_TRUE(FramesUntil([&] { return food[0]->Catched; }));
@@ -30,18 +30,18 @@ TEST_F(ContinueScenarioTest, DeathBehindCaughtFoodThenAContinueStillEndsTheLevel
     ASSERT_TRUE(FramesUntil([&] { return food[0]->Eaten; }));
     Release();
     ASSERT_TRUE(FramesUntil([this] { return TongueBack(); }));
-    EXPECT_EQ(core->Score, 0);
+    EXPECT_EQ(core->Score(), 0);
     EXPECT_TRUE(zone(1).CheckEmpty());
 
     core->Continue();  // what the game-over screen does after the rewarded video
-    EXPECT_EQ(core->RemainingToEat, 2);  // the pair of the next zone, nothing else
-    ASSERT_TRUE(FramesUntil([this] { return core->CurrentZone == &zone(1) && eater().Idle(); }));
+    EXPECT_EQ(core->RemainingToEat(), 2);  // the pair of the next zone, nothing else
+    ASSERT_TRUE(FramesUntil([this] { return core->CurrentZone() == &zone(1) && eater().Idle(); }));
     EXPECT_TRUE(Started());
 
     Shoot();
     ASSERT_TRUE(FramesUntil([this] { return core->CurrentState() == &core->GS_LEVEL_ENDED; }));
-    EXPECT_EQ(core->RemainingToEat, 0);
-    EXPECT_EQ(core->NextZone.get(), nullptr);
+    EXPECT_EQ(core->RemainingToEat(), 0);
+    EXPECT_EQ(core->NextZone().get(), nullptr);
 }
 
 // The player can take the continue while the dead creature's tongue still carries the food it
@@ -57,15 +57,15 @@ TEST_F(ContinueScenarioTest, AContinueBeforeTheDeadTongueIsBackLeavesNothingOfTh
     ASSERT_TRUE(food[0]->Catched);
     ASSERT_FALSE(food[0]->Eaten);
     Release();
-    engine::Ref<game::Eater> dead(core->CurrentEater.get());
+    engine::Ref<game::Eater> dead(core->CurrentEater().get());
 
     core->Continue();
-    EXPECT_EQ(core->RemainingToEat, 2);
+    EXPECT_EQ(core->RemainingToEat(), 2);
     Frames(120);
     EXPECT_FALSE(dead) << "the dead creature stays in the level";
-    EXPECT_EQ(core->RemainingToEat, 2) << "the dead creature's food was counted";
-    EXPECT_EQ(core->Score, 0);
-    ASSERT_TRUE(FramesUntil([this] { return core->CurrentZone == &zone(1) && eater().Idle(); }));
+    EXPECT_EQ(core->RemainingToEat(), 2) << "the dead creature's food was counted";
+    EXPECT_EQ(core->Score(), 0);
+    ASSERT_TRUE(FramesUntil([this] { return core->CurrentZone() == &zone(1) && eater().Idle(); }));
 
     // The new creature's shot keeps its slow motion to the end.
     Press();
@@ -73,7 +73,7 @@ TEST_F(ContinueScenarioTest, AContinueBeforeTheDeadTongueIsBackLeavesNothingOfTh
     EXPECT_LT(engine::Time::timeScale, 1.0f);
     Release();
     ASSERT_TRUE(FramesUntil([this] { return core->CurrentState() == &core->GS_LEVEL_ENDED; }));
-    EXPECT_EQ(core->RemainingToEat, 0);
+    EXPECT_EQ(core->RemainingToEat(), 0);
 }
 
 }  // namespace

@@ -17,14 +17,14 @@ protected:
         core->coreDef = db.Load<game::CoreDef>("defs/FinaleCore");
         ASSERT_TRUE(core->coreDef);
     }
-    game::Zone& chestZone() const { return *core->CurrentLevel->zones.back(); }
+    game::Zone& chestZone() const { return *core->CurrentLevel()->zones.back(); }
 };
 
 TEST_F(FinaleScenarioTest, HeldThrowsReachTheChestAndItsBreakPaysAndLetsTheCreatureIn) {
     Play(0);
     game::ThrowTarget* chest = chestZone().throwTarget.get();
     ASSERT_NE(chest, nullptr);
-    ASSERT_EQ(core->MaxToEat, 2);
+    ASSERT_EQ(core->MaxToEat(), 2);
     int throwEnds = 0;
     eater().onThrowEnd.AddListener([&] { ++throwEnds; });
     std::vector<std::pair<int, int>> finishes;
@@ -34,8 +34,8 @@ TEST_F(FinaleScenarioTest, HeldThrowsReachTheChestAndItsBreakPaysAndLetsTheCreat
 
     // Empty the food zone: the chest becomes the zone ahead and the creature gets its throws.
     Shoot();
-    ASSERT_TRUE(FramesUntil([this] { return core->CurrentZone == &zone(1) && eater().Idle(); }));
-    EXPECT_EQ(core->NextZone.get(), &chestZone());
+    ASSERT_TRUE(FramesUntil([this] { return core->CurrentZone() == &zone(1) && eater().Idle(); }));
+    EXPECT_EQ(core->NextZone().get(), &chestZone());
     EXPECT_EQ(eater().RemainingToThrow, 2);
     EXPECT_EQ(chest->MaxHitCount, 2);
 
@@ -50,7 +50,7 @@ TEST_F(FinaleScenarioTest, HeldThrowsReachTheChestAndItsBreakPaysAndLetsTheCreat
     ASSERT_TRUE(FramesUntil([this] { return core->CurrentState() == &core->GS_LEVEL_ENDED; }, 300));
     EXPECT_EQ(eater().currentZone.get(), &chestZone());
     EXPECT_TRUE(FramesUntil([&] { return coins == 2; }, 120));
-    EXPECT_EQ(core->Score, 2 + 10 + 10);  // two items, their zone in one shot, the perfect finish
+    EXPECT_EQ(core->Score(), 2 + 10 + 10);  // two items, their zone in one shot, the perfect finish
 }
 
 }  // namespace

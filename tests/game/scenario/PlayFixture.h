@@ -17,6 +17,7 @@
 #include "game/creature/Eater.h"
 #include "game/creature/Tongue.h"
 #include "game/target/WeaponDef.h"
+#include "tests/game/core/StagedCore.h"
 #include "toolkit/pooling/PoolsManager.h"
 
 namespace scenario {
@@ -64,7 +65,7 @@ protected:
 
         engine::GameObject* coreObject = world.CreateGameObject("Core");
         coreObject->SetActive(false);
-        core = coreObject->AddComponent<game::CoreController>();
+        core = coreObject->AddComponent<coretest::StagedCore>();
         core->coreDef = db.Load<game::CoreDef>("defs/CoreDef");
         core->instanceCont = &world.CreateGameObject("Instances")->transform();
         core->bgCont = &world.CreateGameObject("Background")->transform();
@@ -87,7 +88,7 @@ protected:
 
     // Warm-up and start of level `levelIdx`, then one frame so everything has started.
     void Play(int levelIdx) {
-        core->LevelIdx = levelIdx;
+        core->SetLevelIdx(levelIdx);
         core->Warmup();
         core->Go();
         Frame();
@@ -122,9 +123,9 @@ protected:
     bool TongueBack() { return tongue().Idle(); }
     bool Started() const { return core->CurrentState() == &core->GS_STARTED; }
 
-    game::Eater& eater() const { return *core->CurrentEater; }
-    game::Tongue& tongue() const { return *core->CurrentEater->tongue; }
-    game::Zone& zone(size_t i) const { return *core->CurrentLevel->zones.at(i); }
+    game::Eater& eater() const { return *core->CurrentEater(); }
+    game::Tongue& tongue() const { return *core->CurrentEater()->tongue; }
+    game::Zone& zone(size_t i) const { return *core->CurrentLevel()->zones.at(i); }
     std::vector<game::Eatable*> ItemsOf(size_t zoneIdx) const {
         std::vector<game::Eatable*> items;
         for (const auto& e : zone(zoneIdx).eatables) items.push_back(e.get());
@@ -146,7 +147,7 @@ protected:
     game::CamController* cam = nullptr;
     engine::ParticleSystem* slowParticles = nullptr;
     game::BulletTimeFx* bulletTime = nullptr;
-    game::CoreController* core = nullptr;
+    coretest::StagedCore* core = nullptr;
 };
 
 }  // namespace scenario

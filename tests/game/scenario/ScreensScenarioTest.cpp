@@ -180,7 +180,7 @@ expect @UI/Debug/Panel/Actions active
 )");
     EXPECT_FALSE(forceFire->isOn);
     EXPECT_FALSE(forceFire->graphic->enabled());
-    EXPECT_FALSE(core->ForceFireModeReady);
+    EXPECT_FALSE(core->ForceFireModeReady());
     Play(R"(
 tap @UI/Debug/Panel/Actions/FireMode
 tap @UI/Debug/Opener
@@ -189,9 +189,9 @@ tap @UI/MainMenu/Play
 wait 1
 expect @UI/CoreGame active
 )");
-    EXPECT_TRUE(core->ForceFireModeReady);
-    ASSERT_TRUE(core->CurrentEater);
-    EXPECT_TRUE(core->CurrentEater->OnFire);
+    EXPECT_TRUE(core->ForceFireModeReady());
+    ASSERT_TRUE(core->CurrentEater());
+    EXPECT_TRUE(core->CurrentEater()->OnFire);
 }
 
 TEST_F(ScreensScenarioTest, ATapOnTheQuitPopupsBackdropDoesNotRollTheTongueAndCancelGoesOnPlaying) {
@@ -201,9 +201,9 @@ tap @UI/MainMenu/Play
 wait 1
 expect @UI/CoreGame active
 )");
-    ASSERT_TRUE(core->CurrentEater && core->CurrentEater->tongue);
+    ASSERT_TRUE(core->CurrentEater() && core->CurrentEater()->tongue);
     int rolls = 0;
-    core->CurrentEater->tongue->onRollingOut.AddListener([&rolls] { ++rolls; });
+    core->CurrentEater()->tongue->onRollingOut.AddListener([&rolls] { ++rolls; });
     Play(R"(
 tap @UI/CoreGame/QuitButton
 expect @UI/ConfirmPopup active
@@ -229,7 +229,7 @@ wait 1
 )");
     // Something deadly reaches the creature's mouth.
     game::Eatable* item = nullptr;
-    for (const auto& zone : core->CurrentLevel->zones) {
+    for (const auto& zone : core->CurrentLevel()->zones) {
         if (!item && zone && !zone->eatables.empty()) item = zone->eatables.front().get();
     }
     ASSERT_NE(item, nullptr);
@@ -245,7 +245,7 @@ expect @UI/CoreGame inactive
 expect @UI/MainMenu active
 )");
     EXPECT_EQ(core->CurrentState(), &core->GS_WARMUP);
-    EXPECT_EQ(core->LevelIdx, 0);
+    EXPECT_EQ(core->LevelIdx(), 0);
 }
 
 // The autoplay bot plays the level; the screens after it are tapped by the script.
@@ -293,7 +293,7 @@ tap @UI/MainMenu/Play
 wait 0.5
 expect @UI/CoreGame active
 )");
-    EXPECT_EQ(core->LevelIdx, 1);
+    EXPECT_EQ(core->LevelIdx(), 1);
     EXPECT_EQ(core->CurrentState(), &core->GS_STARTED);
 }
 

@@ -95,7 +95,7 @@ TEST_F(ShotScenarioTest, ABadItemOutsideFireModeStopsTheShotTurnsTheDieColourAnd
     EXPECT_EQ(gameOvers, 1);
     EXPECT_FALSE(eater().visualObj->activeSelf());
     EXPECT_FALSE(AnyCatched(goods));
-    EXPECT_EQ(core->Score, 0);
+    EXPECT_EQ(core->Score(), 0);
     ASSERT_TRUE(FramesUntil([this] { return TongueBack(); }));
     EXPECT_EQ(tongue().material->color(), dieColor);
 }
@@ -118,7 +118,7 @@ TEST_F(ShotScenarioTest, InFireModeABadItemIsDestroyedAndTheShotGoesOn) {
     EXPECT_TRUE(Started());
     EXPECT_FALSE(bad[0]->Eaten);
     EXPECT_TRUE(goods[0]->Eaten && goods[1]->Eaten);
-    EXPECT_EQ(core->RemainingToEat, 0);
+    EXPECT_EQ(core->RemainingToEat(), 0);
     EXPECT_TRUE(eater().visualObj->activeSelf());
 }
 
@@ -139,7 +139,7 @@ TEST_F(ShotScenarioTest, TouchingOneItemOfACatchGroupCatchesTheWholeRowAtOnce) {
     ASSERT_TRUE(FramesUntil([this] { return TongueBack(); }));
     EXPECT_TRUE(std::all_of(row.begin(), row.end(), [](const auto& e) { return e->Eaten; }));
     // Three items, and the zone was cleared in one shot.
-    EXPECT_EQ(core->Score, (3 + core->coreDef->perfectZoneScore) * (kGroup + 1));
+    EXPECT_EQ(core->Score(), (3 + core->coreDef->perfectZoneScore) * (kGroup + 1));
 }
 
 TEST_F(ShotScenarioTest, ThreePerfectZonesInOneShotPayThirtyThreeBasePointsAfterTheirPositions) {
@@ -162,8 +162,8 @@ TEST_F(ShotScenarioTest, ThreePerfectZonesInOneShotPayThirtyThreeBasePointsAfter
     ASSERT_EQ(paid.size(), 1u);
     EXPECT_EQ(paid[0], std::make_pair(33 * (kPerfect + 1), 3));
     EXPECT_EQ(order, std::vector<std::string>{"perfect zones"});
-    EXPECT_EQ(core->CurrentLevelStats.perfectsZoneCount, 3);
-    EXPECT_EQ(core->Score, (6 + 33) * (kPerfect + 1));
+    EXPECT_EQ(core->CurrentLevelStats().perfectsZoneCount, 3);
+    EXPECT_EQ(core->Score(), (6 + 33) * (kPerfect + 1));
 }
 
 TEST_F(ShotScenarioTest, AnEmptiedZoneMovesTheCreatureOnAsFarAsTheNextZoneWithFood) {
@@ -175,9 +175,9 @@ TEST_F(ShotScenarioTest, AnEmptiedZoneMovesTheCreatureOnAsFarAsTheNextZoneWithFo
     ASSERT_FALSE(AnyCatched(second));
     Release();
 
-    ASSERT_TRUE(FramesUntil([&] { return core->CurrentZone == &zone(1) && eater().Idle(); }));
-    EXPECT_EQ(core->NextZone.get(), &zone(2));
-    EXPECT_EQ(core->currentZoneIdx, 1);
+    ASSERT_TRUE(FramesUntil([&] { return core->CurrentZone() == &zone(1) && eater().Idle(); }));
+    EXPECT_EQ(core->NextZone().get(), &zone(2));
+    EXPECT_EQ(core->CurrentZoneIdx(), 1);
     EXPECT_EQ(eater().transform().position(), zone(1).eaterPos->position());
     EXPECT_EQ(eater().currentZone.get(), &zone(1));
     EXPECT_TRUE(Started());
@@ -188,8 +188,8 @@ TEST_F(ShotScenarioTest, TheLevelEndsOnlyOnceTheCreatureHasLandedInTheLastZone) 
     Shoot();
     ASSERT_TRUE(FramesUntil([this] { return TongueBack(); }));
     // Nothing left to eat and no zone ahead, but the creature is still on its way.
-    EXPECT_EQ(core->RemainingToEat, 0);
-    EXPECT_FALSE(core->NextZone);
+    EXPECT_EQ(core->RemainingToEat(), 0);
+    EXPECT_FALSE(core->NextZone());
     int jumpingFrames = 0;
     while (!eater().Idle() && jumpingFrames < 600) {
         ASSERT_TRUE(Started()) << "ended while jumping, frame " << jumpingFrames;
@@ -200,7 +200,7 @@ TEST_F(ShotScenarioTest, TheLevelEndsOnlyOnceTheCreatureHasLandedInTheLastZone) 
     Frame();
     EXPECT_EQ(core->CurrentState(), &core->GS_LEVEL_ENDED);
     EXPECT_TRUE(cam->victory);
-    game::Zone& last = *core->CurrentLevel->zones.back();
+    game::Zone& last = *core->CurrentLevel()->zones.back();
     EXPECT_TRUE(last.last);
     EXPECT_EQ(eater().currentZone.get(), &last);
     EXPECT_EQ(eater().transform().position(), last.eaterPos->position());
@@ -232,7 +232,7 @@ TEST_F(ShotScenarioTest, NearMissesAreReportedOncePerGroupWhenTheTongueTurnsBack
     EXPECT_TRUE(std::all_of(bad.begin(), bad.end(), [](const auto& e) { return e->destroyed && !e->Eaten; }));
     ASSERT_TRUE(FramesUntil([this] { return TongueBack(); }));
     EXPECT_EQ(paid, (std::vector<std::pair<int, int>>{{2 * (kMisses + 1), 2}}));
-    EXPECT_EQ(core->CurrentLevelStats.nearMissCount, 2);
+    EXPECT_EQ(core->CurrentLevelStats().nearMissCount, 2);
     EXPECT_TRUE(Started());
     // Gone once their destroy delay has passed.
     EXPECT_TRUE(std::none_of(bad.begin(), bad.end(),

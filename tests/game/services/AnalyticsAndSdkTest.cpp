@@ -130,10 +130,10 @@ TEST_F(AnalyticsInTheGameTest, TheCohortIsDeclaredSentAtStartAndSentAgainWhenItC
 TEST_F(AnalyticsInTheGameTest, LostAndWonLevelsReportTheScoreOfThatMoment) {
     calls.clear();
     app->Go();
-    core->Score = 42;
-    core->GameStateMachine.SetState(&core->GS_GAME_OVER);
+    core->score_ = 42;
+    core->EnterState(core->GS_GAME_OVER);
     core->Continue();
-    core->Score = 57;
+    core->score_ = 57;
     core->idle = true;
     Frame();
     ASSERT_EQ(State(), &core->GS_LEVEL_ENDED);

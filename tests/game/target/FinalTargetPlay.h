@@ -72,15 +72,15 @@ protected:
         Press();
         ASSERT_TRUE(FramesUntil([this] { return tongue().Length() >= tongue().maxLen; }));
         Release();
-        ASSERT_TRUE(FramesUntil([this] { return core->currentZoneIdx == 1 && eater().Idle(); }));
-        ASSERT_EQ(core->MaxToEat, 4);
+        ASSERT_TRUE(FramesUntil([this] { return core->CurrentZoneIdx() == 1 && eater().Idle(); }));
+        ASSERT_EQ(core->MaxToEat(), 4);
         ASSERT_TRUE(target());
         events.clear();
     }
 
     void Frame() {
         world.Tick(kFrame);
-        if (!core->CurrentEater) return;
+        if (!core->CurrentEater()) return;
         const int32_t left = eater().RemainingToThrow;
         for (int32_t i = left; i < throwsLeft; ++i) throwTimes.push_back(engine::Time::time);
         throwsLeft = left;
@@ -104,9 +104,9 @@ protected:
     void Note(const std::string& what) { events.push_back(what); }
     bool LevelEnded() const { return core->CurrentState() == &core->GS_LEVEL_ENDED; }
 
-    game::Eater& eater() const { return *core->CurrentEater; }
-    game::Tongue& tongue() const { return *core->CurrentEater->tongue; }
-    game::Zone& finalZone() const { return *core->CurrentLevel->zones.back(); }
+    game::Eater& eater() const { return *core->CurrentEater(); }
+    game::Tongue& tongue() const { return *core->CurrentEater()->tongue; }
+    game::Zone& finalZone() const { return *core->CurrentLevel()->zones.back(); }
     game::ThrowTarget* target() const { return finalZone().throwTarget.get(); }
 
     engine::AssetDatabase& db = engine::AssetDatabase::Get();

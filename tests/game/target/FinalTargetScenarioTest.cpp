@@ -25,7 +25,7 @@ TEST_F(FinalTargetScenarioTest, AHeldFingerLandsEveryThrowAndTheBrokenChestPaysB
     eater().onThrowEnd.AddListener([&throwEnd] { throwEnd = engine::Time::time; });
     float breakTime = -1;
     target()->onBreak.AddListener([&breakTime] { breakTime = engine::Time::time; });
-    const int32_t scoreBefore = core->Score;
+    const int32_t scoreBefore = core->Score();
     Press();
     ASSERT_TRUE(FramesUntil([this] { return target()->Broken; }));
     EXPECT_EQ(target()->HitCount, 4);
@@ -33,13 +33,13 @@ TEST_F(FinalTargetScenarioTest, AHeldFingerLandsEveryThrowAndTheBrokenChestPaysB
     // The chest breaks when its end animation (0.5 s) has played, not when the last throw leaves.
     EXPECT_GE(breakTime - throwEnd, 0.5f - kFrame);
     EXPECT_EQ(events, (Events{"perfect finish 10 x1"}));
-    EXPECT_EQ(core->Score - scoreBefore, 10);
+    EXPECT_EQ(core->Score() - scoreBefore, 10);
 
     Release();
     ASSERT_TRUE(FramesUntil([this] { return LevelEnded(); }));
     EXPECT_EQ(events, (Events{"perfect finish 10 x1", "coin", "coin", "coin", "coin", "level ended"}));
-    EXPECT_EQ(core->CurrentZone.get(), &finalZone());
-    EXPECT_FALSE(core->NextZone);
+    EXPECT_EQ(core->CurrentZone().get(), &finalZone());
+    EXPECT_FALSE(core->NextZone());
 }
 
 TEST_F(FinalTargetScenarioTest, LiftingTheFingerPausesTheThrowsAndTheNextTouchThrowsAtOnce) {

@@ -24,7 +24,7 @@ protected:
     }
     // A cleared level as the app books it: score, coins, experience and the level count.
     void WinLevel(int32_t score, int32_t coins) {
-        core->Score = score;
+        core->score_ = score;
         app->OnEatCurrency(coins, nullptr, false);
         core->onGameEnded.Invoke();
     }
@@ -56,7 +56,7 @@ TEST_F(UIFinishTest, TheBestMarkerTakesATieButNotALowerScore) {
     } cases[] = {{500, 500, true}, {500, 499, false}, {500, 501, true}};
     for (const auto& c : cases) {
         saved->SavedData().inventory.SetCount(game::SavedDataTUType::BEST_SCORE_DEFAULT, c.best);
-        core->Score = c.score;
+        core->score_ = c.score;
         screen->Show();
         EXPECT_EQ(Visible(screen->best), c.shown) << c.best << " vs " << c.score;
     }

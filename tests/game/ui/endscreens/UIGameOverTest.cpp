@@ -13,10 +13,10 @@ protected:
         EndScreensTest::SetUp();
         screen = Screen<game::UIGameOver>("prefabs/ui/GameOver");
         ASSERT_NE(screen, nullptr);
-        core->Score = 640;
+        core->score_ = 640;
         level.zoneCount = 252;  // 250 zones count as progress
-        core->currentLevelDef = &level;
-        core->currentZoneIdx = 249;
+        core->currentLevelDef_ = &level;
+        core->currentZoneIdx_ = 249;
     }
     bool OfferShown() const { return Visible(screen->continueBtn); }
 

@@ -77,7 +77,7 @@ TEST_F(UICoreGameTest, SpecialScoresGetNoScorePopup) {
 
 TEST_F(UICoreGameTest, LargerScoresPlayTheirPopupFaster) {
     core->coreDef->eatScore = 1;
-    core->LevelIdx = 1;  // the range runs from 2 to 20
+    core->SetLevelIdx(1);  // the range runs from 2 to 20
     screen->maxScore = 10;
     screen->minScoreSpeed = 1;
     screen->maxScoreSpeed = 3;
@@ -160,15 +160,15 @@ TEST_F(UICoreGameTest, OpeningTheScreenMovesTheLevelOnAndZeroesTheScores) {
 
 TEST_F(UICoreGameTest, EveryFrameFollowsScoreCompletionAndFire) {
     auto* eater = Sleeping<game::Eater>("Eater");
-    core->CurrentEater = eater;
-    core->Score = 42;
-    core->FireScore = 5;
+    core->currentEater_ = eater;
+    core->score_ = 42;
+    core->fireScore_ = 5;
     Frame();
     EXPECT_EQ(screen->score->targetValue, 42);
     EXPECT_FLOAT_EQ(screen->fireButtonGauge->targetValue, 0.25f);
     EXPECT_FALSE(screen->fireButtonAnim->GetBool("Ready"));
 
-    core->FireScore = 20;
+    core->fireScore_ = 20;
     Frame();
     EXPECT_TRUE(screen->fireButtonAnim->GetBool("Ready"));
     EXPECT_FALSE(screen->fireButtonAnim->GetBool("On"));
@@ -181,22 +181,22 @@ TEST_F(UICoreGameTest, EveryFrameFollowsScoreCompletionAndFire) {
 
 TEST_F(UICoreGameTest, TheFireButtonStartsFireModeOnceTheGaugeIsFull) {
     auto* eater = Sleeping<game::Eater>("Eater");
-    core->CurrentEater = eater;
-    core->FireScore = 20;
+    core->currentEater_ = eater;
+    core->fireScore_ = 20;
     screen->fireModeButton->onClick.Invoke();
     EXPECT_TRUE(eater->OnFire);
-    EXPECT_EQ(core->FireScore, 0);
+    EXPECT_EQ(core->FireScore(), 0);
 }
 
 TEST_F(UICoreGameTest, TheFinalTargetCountersFollowTheZoneAhead) {
     auto* eater = Sleeping<game::Eater>("Eater");
-    core->CurrentEater = eater;
+    core->currentEater_ = eater;
     auto* plainZone = Sleeping<game::Zone>("Zone");
     auto* targetZone = Sleeping<game::Zone>("TargetZone");
     auto* target = Sleeping<game::ThrowTarget>("Target");
     targetZone->throwTarget = target;
-    core->MaxToEat = 12;
-    core->RemainingToEat = 5;
+    core->maxToEat_ = 12;
+    core->remainingToEat_ = 5;
     const struct {
         const char* what;
         game::Zone* next;
@@ -215,7 +215,7 @@ TEST_F(UICoreGameTest, TheFinalTargetCountersFollowTheZoneAhead) {
         {"no zone ahead", nullptr, 4, 0, false, false, 4, 1, true},
     };
     for (const auto& c : cases) {
-        core->NextZone = c.next;
+        core->nextZone_ = c.next;
         target->HitCount = c.hits;
         eater->RemainingToThrow = c.throwsLeft;
         Frame();
