@@ -91,7 +91,7 @@ TEST_F(MetaCurrencyTest, PauseAndQuitReturnOnlyOnceTheCoinsAreOnTheDisk) {
     for (const auto& [moment, send] : moments) {
         SCOPED_TRACE(moment);
         engine::BackgroundFileWriter::Shared().Write(slowFile, moment);
-        world.Tick(kFrame);
+        world.Tick(kCoinFrame);
         progression.WinCurrencies(3);
         coins += 3;
         send();
