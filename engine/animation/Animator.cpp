@@ -5,11 +5,19 @@
 
 #include "engine/animation/AnimationEventReceiver.h"
 #include "engine/animation/AnimationSystem.h"
+#include "engine/core/NestedScratch.h"
 #include "engine/core/World.h"
 
 namespace engine {
 
 using ParamType = AnimatorControllerParameterType;
+
+namespace {
+
+// Shared by every animator and made with the program, so an animator's first event finds them.
+NestedScratch<Ref<Component>> eventReceiverLists;
+
+}  // namespace
 
 Animator::Animator() : warnings_(this), sampler_(warnings_) {}
 
@@ -70,7 +78,10 @@ void Animator::Rebind() {
         parameters_.push_back({p.name, p.type, StringToHash(p.name), p.defaultFloat, p.defaultInt,
                                p.type == ParamType::Trigger ? false : p.defaultBool});
     }
-    for (const AnimatorState& state : c->states) stateTransitions_.push_back(CompileTransitions(state.transitions));
+    for (const AnimatorState& state : c->states) {
+        stateTransitions_.push_back(CompileTransitions(state.transitions));
+        if (state.clip) sampler_.Prepare(*state.clip);
+    }
     anyStateTransitions_ = CompileTransitions(c->anyStateTransitions);
     EnterState(c->DefaultStateIndex());
 }
@@ -302,7 +313,7 @@ void Animator::FireEvents(const AnimationClip& clip, float from, float to, bool 
 bool Animator::SendEvent(const std::string& function) {
     const Ref<Animator> self(this);
     // A receiver may send events of its own meanwhile: each nesting has its own kept list.
-    auto lease = eventReceivers_.Take();
+    auto lease = eventReceiverLists.Take();
     std::vector<Ref<Component>>& receivers = lease.list();
     for (const auto& component : gameObject().components()) {
         if (ComponentAs<AnimationEventReceiver>(component.get())) receivers.emplace_back(component.get());

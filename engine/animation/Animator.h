@@ -7,7 +7,6 @@
 #include "engine/animation/ClipSampler.h"
 #include "engine/animation/OnceWarnings.h"
 #include "engine/core/Behaviour.h"
-#include "engine/core/NestedScratch.h"
 
 namespace engine {
 
@@ -115,7 +114,6 @@ private:
 
     mutable OnceWarnings warnings_;
     ClipSampler sampler_;
-    NestedScratch<Ref<Component>> eventReceivers_;
     Ref<AnimatorController> boundController_;
     std::vector<AnimatorParameter> parameters_;
     std::vector<std::vector<Transition>> stateTransitions_;  // by state index

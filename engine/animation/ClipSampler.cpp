@@ -1,13 +1,15 @@
 #include "engine/animation/ClipSampler.h"
 
+#include <algorithm>
+
 namespace engine {
 
 void ClipSampler::Reset(Transform& root) {
     root_.Reset(&root);
     ++generation_;
     targets_.clear();
-    targetByPath_.clear();
-    clips_.clear();
+    for (PathTarget& path : paths_) path.target = kUnresolved;
+    for (BoundClip& clip : clips_) clip.bound = false;
 }
 
 void ClipSampler::Warn(const AnimationClip& clip, const std::string& problem) {
@@ -16,23 +18,45 @@ void ClipSampler::Warn(const AnimationClip& clip, const std::string& problem) {
     warnings_.Warn("Animator '" + owner + "': clip '" + clipName + "' " + problem);
 }
 
+ClipSampler::PathTarget& ClipSampler::PathOf(const std::string& path) {
+    auto known = std::find_if(paths_.begin(), paths_.end(), [&](const PathTarget& p) { return p.path == path; });
+    if (known == paths_.end()) known = paths_.insert(paths_.end(), {path, kUnresolved});
+    return *known;
+}
+
+size_t ClipSampler::SlotOf(const AnimationClip& clip) {
+    const int id = clip.GetInstanceID();
+    auto known = std::find_if(clips_.begin(), clips_.end(), [id](const BoundClip& c) { return c.clipId == id; });
+    if (known == clips_.end()) known = clips_.insert(clips_.end(), BoundClip{id});
+    return static_cast<size_t>(known - clips_.begin());
+}
+
+void ClipSampler::Prepare(const AnimationClip& clip) {
+    clips_[SlotOf(clip)].tracks.reserve(clip.tracks.size());
+    for (const AnimationTrack& track : clip.tracks) PathOf(track.path);
+    targets_.reserve(paths_.size());
+}
+
 int ClipSampler::TargetFor(const std::string& path, const AnimationClip& clip) {
-    if (auto it = targetByPath_.find(path); it != targetByPath_.end()) return it->second;
+    PathTarget* known = &PathOf(path);
+    if (known->target != kUnresolved) return known->target;
     Transform* found = !root_ ? nullptr : path.empty() ? root_.get() : root_->Find(path);
     if (!found) {
         Warn(clip, "animates '" + path + "', which does not exist");
-        targetByPath_[path] = -1;
+        known->target = -1;
         return -1;
     }
-    const int index = static_cast<int>(targets_.size());
+    known->target = static_cast<int>(targets_.size());
     targets_.push_back({Ref<GameObject>(&found->gameObject()), found->localEulerAngles()});
-    targetByPath_[path] = index;
-    return index;
+    return known->target;
 }
 
-const std::vector<ClipSampler::BoundTrack>& ClipSampler::Bind(const AnimationClip& clip) {
-    if (auto it = clips_.find(clip.GetInstanceID()); it != clips_.end()) return it->second;
-    std::vector<BoundTrack> bound;
+size_t ClipSampler::Bind(const AnimationClip& clip) {
+    const size_t slot = SlotOf(clip);
+    BoundClip* known = &clips_[slot];
+    if (known->bound) return slot;
+    std::vector<BoundTrack>& bound = known->tracks;
+    bound.clear();
     for (size_t i = 0; i < clip.tracks.size(); ++i) {
         const AnimationTrack& track = clip.tracks[i];
         const int target = TargetFor(track.path, clip);
@@ -57,7 +81,8 @@ const std::vector<ClipSampler::BoundTrack>& ClipSampler::Bind(const AnimationCli
         }
         bound.push_back(std::move(entry));
     }
-    return clips_[clip.GetInstanceID()] = std::move(bound);
+    known->bound = true;
+    return slot;
 }
 
 void ClipSampler::Apply(const BoundTrack& bound, const AnimationTrack& track, float clipTime) {
@@ -85,9 +110,11 @@ void ClipSampler::Apply(const BoundTrack& bound, const AnimationTrack& track, fl
 void ClipSampler::Sample(const AnimationClip& clip, float clipTime) {
     // Switching objects on runs their callbacks, which may rebind this very animator: stop then.
     const int generation = generation_;
-    const std::vector<BoundTrack>& bound = Bind(clip);
-    for (size_t i = 0; generation == generation_ && i < bound.size(); ++i) {
-        if (bound[i].track < clip.tracks.size()) Apply(bound[i], clip.tracks[bound[i].track], clipTime);
+    // By index: a callback may bind another clip and so move the lists.
+    const size_t slot = Bind(clip);
+    for (size_t i = 0; generation == generation_ && i < clips_[slot].tracks.size(); ++i) {
+        const BoundTrack bound = clips_[slot].tracks[i];
+        if (bound.track < clip.tracks.size()) Apply(bound, clip.tracks[bound.track], clipTime);
     }
     for (Target& target : targets_) {
         if (!target.rotated) continue;

@@ -1,7 +1,6 @@
 #pragma once
 #include <optional>
 #include <string>
-#include <unordered_map>
 #include <vector>
 
 #include "engine/animation/AnimationClip.h"
@@ -21,6 +20,9 @@ public:
 
     // Forgets every binding; the next samples resolve paths below `root` again.
     void Reset(Transform& root);
+    // Makes room for the clip's binding without resolving it (nor warning about it yet), so its
+    // first play binds without allocating.
+    void Prepare(const AnimationClip& clip);
     void Sample(const AnimationClip& clip, float clipTime);
 
 private:
@@ -37,7 +39,23 @@ private:
         Ref<Component> component;
     };
 
-    const std::vector<BoundTrack>& Bind(const AnimationClip& clip);
+    // A reset keeps the paths and clips met so far, marked unbound, so binding them again after a
+    // pooled object comes back reuses their room instead of allocating it anew.
+    static constexpr int kUnresolved = -2;
+    struct PathTarget {
+        std::string path;
+        int target = kUnresolved;  // -1: not below the root
+    };
+    struct BoundClip {
+        int clipId;
+        bool bound = false;
+        std::vector<BoundTrack> tracks;
+    };
+
+    // The clip's slot in clips_, bound.
+    size_t Bind(const AnimationClip& clip);
+    size_t SlotOf(const AnimationClip& clip);
+    PathTarget& PathOf(const std::string& path);
     int TargetFor(const std::string& path, const AnimationClip& clip);
     void Apply(const BoundTrack& bound, const AnimationTrack& track, float clipTime);
     void Warn(const AnimationClip& clip, const std::string& problem);
@@ -45,9 +63,9 @@ private:
     OnceWarnings& warnings_;
     Ref<Transform> root_;
     std::vector<Target> targets_;
-    std::unordered_map<std::string, int> targetByPath_;
-    std::unordered_map<int, std::vector<BoundTrack>> clips_;  // by clip instance id
-    int generation_ = 0;                                      // counts resets
+    std::vector<PathTarget> paths_;  // an animator's clips name a handful of paths
+    std::vector<BoundClip> clips_;   // by clip instance id
+    int generation_ = 0;             // counts resets
 };
 
 }  // namespace engine

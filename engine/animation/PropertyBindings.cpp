@@ -25,7 +25,12 @@ void PropertyBindings::Register(std::string_view component, std::string_view pro
 }
 
 const PropertyBindings::Binding* PropertyBindings::Find(std::string_view component, std::string_view property) {
-    auto it = Table().find(Key(component, property));
+    // The key is built in a kept buffer: binding a clip looks up several per track.
+    thread_local std::string key;
+    key.assign(component);
+    key += '/';
+    key += property;
+    auto it = Table().find(key);
     return it == Table().end() ? nullptr : &it->second;
 }
 

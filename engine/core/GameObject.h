@@ -80,6 +80,11 @@ public:
         CollectInChildren(found, includeInactive);
         return found;
     }
+    // The same, appended to a list the caller keeps, so a frame's search allocates nothing.
+    template <class T>
+    void GetComponentsInChildren(std::vector<T*>& found, bool includeInactive = false) const {
+        CollectInChildren(found, includeInactive);
+    }
     template <class T>
     T* GetComponentInParent(bool includeInactive = false) const {
         for (const Transform* t = transform_; t; t = t->parent()) {

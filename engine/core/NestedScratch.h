@@ -37,6 +37,10 @@ public:
         std::vector<T>* list_;
     };
 
+    // The first depth's list is made with its owner, which is built with the scene or a pooled
+    // clone, so its first use in play allocates nothing.
+    NestedScratch() { lists_.emplace_back().reserve(kFirstRoom); }
+
     Lease Take() { return Lease(*this); }
 
     // Room a new list starts with, so the usual short lists never grow.

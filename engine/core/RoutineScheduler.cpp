@@ -12,18 +12,30 @@ namespace engine {
 namespace {
 
 constexpr size_t kRoutineRoom = 128;
+// Made with the first routine (the scene's start), so more running at once later finds them.
+constexpr size_t kStatesMadeEarly = 32;
 
 // Coroutine frames come from free lists by size, 64 bytes a step: a routine started every frame
-// reuses the frame of one that ended. Frames are made and freed on the main thread only.
+// reuses the frame of one that ended. Frames are made and freed on the main thread only. The
+// small sizes, which most routines are, start with a few frames made, so a kind of routine first
+// run in play finds one; a free list always has room for every frame of its size.
 class FramePool {
 public:
     static constexpr std::size_t kStep = 64;
     static constexpr std::size_t kLargest = 4096;
+    static constexpr std::size_t kMadeEarly = 4;
+    static constexpr std::size_t kMadeEarlyUpTo = 1024;
+
+    FramePool() {
+        for (std::size_t size = kStep; size <= kMadeEarlyUpTo; size += kStep) {
+            for (std::size_t i = 0; i < kMadeEarly; ++i) Give(Make(size), size);
+        }
+    }
 
     void* Take(std::size_t size) {
         if (size > kLargest) return ::operator new(size);
         std::vector<void*>& free = free_[Slot(size)];
-        if (free.empty()) return ::operator new(Rounded(size));
+        if (free.empty()) return Make(size);
         void* frame = free.back();
         free.pop_back();
         return frame;
@@ -39,7 +51,17 @@ public:
 private:
     static std::size_t Slot(std::size_t size) { return (size + kStep - 1) / kStep; }
     static std::size_t Rounded(std::size_t size) { return Slot(size) * kStep; }
+
+    // A new frame, and room in its free list for its return.
+    void* Make(std::size_t size) {
+        const std::size_t slot = Slot(size);
+        ++made_[slot];
+        if (free_[slot].capacity() < made_[slot]) free_[slot].reserve(std::max<std::size_t>(2 * made_[slot], kMadeEarly));
+        return ::operator new(Rounded(size));
+    }
+
     std::array<std::vector<void*>, kLargest / kStep + 1> free_;
+    std::array<std::size_t, kLargest / kStep + 1> made_{};
 };
 
 FramePool& Frames() {
@@ -108,6 +130,7 @@ RoutineState* RoutineScheduler::Launch(Behaviour* owner, Routine::Handle handle)
         // Room for the routines a scene runs at once, so the lists do not grow during play.
         routines_.reserve(kRoutineRoom);
         spare_.reserve(kRoutineRoom);
+        for (size_t i = 0; i < kStatesMadeEarly; ++i) spare_.push_back(std::make_unique<RoutineState>());
     }
     if (spare_.empty()) {
         state = std::make_unique<RoutineState>();

@@ -17,6 +17,11 @@ constexpr double kWholeParticleTolerance = 1e-4;
 
 void ParticleSystem::OnEnable() {
     world()->System<ParticleSimulation>().Add(*this);
+    // Room for as many particles as the system can have alive at once, so emitting in play
+    // never grows the list.
+    double peak = emission.rateOverTime * std::max(main.startLifetime.min, main.startLifetime.max) + 1;
+    for (const ParticleBurst& burst : emission.bursts) peak += std::max(burst.count, 0);
+    particles_.reserve(static_cast<size_t>(std::clamp(std::ceil(peak), 0.0, static_cast<double>(std::max(main.maxParticles, 0)))));
     if (main.playOnAwake) Play();
 }
 

@@ -10,6 +10,7 @@ namespace engine {
 class FilteringDispatcher final : public btCollisionDispatcher {
 public:
     using btCollisionDispatcher::btCollisionDispatcher;
+    void ReserveManifolds(int count) { m_manifoldsPtr.reserve(count); }
     bool needsCollision(const btCollisionObject* a, const btCollisionObject* b) override;
     // A pair kept apart keeps its last contacts in Bullet's cache; they must not hold it up.
     bool needsResponse(const btCollisionObject* a, const btCollisionObject* b) override;

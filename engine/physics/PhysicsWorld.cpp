@@ -15,6 +15,27 @@
 
 namespace engine {
 
+namespace {
+
+// Bullet's solver grows its per-step lists to the most bodies and contacts seen so far: room for
+// a busy level from the start keeps them from growing in play.
+class RoomySolver final : public btSequentialImpulseConstraintSolver {
+public:
+    RoomySolver() {
+        m_tmpSolverBodyPool.reserve(kBodyRoom);
+        m_tmpSolverContactConstraintPool.reserve(kContactRoom);
+        m_tmpSolverContactFrictionConstraintPool.reserve(kContactRoom);
+        m_orderTmpConstraintPool.reserve(kContactRoom);
+        m_orderFrictionConstraintPool.reserve(kContactRoom);
+    }
+
+private:
+    static constexpr int kBodyRoom = 256;
+    static constexpr int kContactRoom = 1024;
+};
+
+}  // namespace
+
 struct PhysicsWorld::Bullet {
     btDefaultCollisionConfiguration configuration;
     FilteringDispatcher dispatcher{&configuration};
@@ -22,10 +43,11 @@ struct PhysicsWorld::Bullet {
     btSphereBoxCollisionAlgorithm::CreateFunc boxSphere;
     btDbvtBroadphase broadphase;
     BroadphasePairFilter pairFilter;
-    btSequentialImpulseConstraintSolver solver;
+    RoomySolver solver;
     btDiscreteDynamicsWorld dynamics{&dispatcher, &broadphase, &solver, &configuration};
 
     Bullet() {
+        GrowPairTable();  // before the pair filter, which reads the objects of real proxies
         // Spheres against boxes (items against tongues and floors) are the commonest pair; the
         // exact sphere-box test is far cheaper than the general convex one Bullet picks for it.
         boxSphere.m_swapped = true;
@@ -37,7 +59,30 @@ struct PhysicsWorld::Bullet {
         // Most of our objects move every step (items on rails): finding their new pairs in one
         // pass over the tree beats a query per moved object.
         broadphase.m_deferedcollide = true;
+        // Room from the start for the lists a busy level fills, so they do not grow in play.
+        dispatcher.ReserveManifolds(kManifoldRoom);
+        for (btDbvt& tree : broadphase.m_sets) tree.m_stkStack.reserve(kTreeStackRoom);
+        for (int i = 0; i < broadphase.m_rayTestStacks.size(); ++i) broadphase.m_rayTestStacks[i].reserve(kTreeStackRoom);
     }
+
+    // Bullet grows its table of overlapping pairs only as pairs come, and offers no other way to
+    // size it: pairs of stand-in proxies are added until it has the room, then taken out again.
+    void GrowPairTable() {
+        std::vector<btBroadphaseProxy> standIns(kPairRoom + 1);
+        for (size_t i = 0; i < standIns.size(); ++i) {
+            standIns[i].m_uniqueId = -1 - static_cast<int>(i);  // apart from every real proxy's id
+            standIns[i].m_collisionFilterGroup = kStandInFilter;
+            standIns[i].m_collisionFilterMask = kStandInFilter;
+        }
+        btOverlappingPairCache& pairs = *broadphase.getOverlappingPairCache();
+        for (size_t i = 1; i < standIns.size(); ++i) pairs.addOverlappingPair(&standIns[0], &standIns[i]);
+        for (size_t i = 1; i < standIns.size(); ++i) pairs.removeOverlappingPair(&standIns[0], &standIns[i], &dispatcher);
+    }
+
+    static constexpr int kManifoldRoom = 1024;
+    static constexpr size_t kPairRoom = 1024;
+    static constexpr int kStandInFilter = btBroadphaseProxy::DefaultFilter;
+    static constexpr int kTreeStackRoom = 1024;
 
     // Bullet leaves sleeping bodies where they are when what holds them up changes or goes.
     void WakeNeighboursOf(const btCollisionObject& object) {

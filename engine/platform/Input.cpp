@@ -10,6 +10,8 @@ namespace {
 using PointerEvent = Input::PointerEvent;
 
 struct InputState {
+    InputState() { pointerEvents.reserve(8); }  // a scripted finger's first press finds room
+
     // Queued since the last BeginFrame.
     std::vector<PointerEvent> pointerEvents;
     std::vector<bool> backKeyEvents;  // true: pressed

@@ -1,6 +1,7 @@
 #include "engine/reflect/TypeRegistry.h"
 
 #include <algorithm>
+#include <bit>
 #include <mutex>
 
 namespace engine {
@@ -39,6 +40,8 @@ std::unique_ptr<Object> TypeRegistry::Create(std::string_view name) {
 
 namespace {
 
+constexpr size_t kFirstRowRoom = 128;
+
 struct TypeIds {
     std::mutex mutex;  // components may be made on a loading thread
     std::unordered_map<std::type_index, uint32_t> ids;
@@ -59,7 +62,8 @@ uint32_t TypeRegistry::IdOfType(const std::type_info& type) {
     if (const auto it = all.ids.find(key); it != all.ids.end()) return it->second;  // no node made
     const auto id = static_cast<uint32_t>(all.ids.size());
     all.ids.emplace(key, id);
-    casts_.emplace_back();
+    // With its room from the start: a type's first casts often come in play.
+    casts_.emplace_back(std::max<size_t>(kFirstRowRoom, std::bit_ceil(all.lookups + 1)), kUnknownCast);
     return id;
 }
 
@@ -72,7 +76,16 @@ uint32_t TypeRegistry::NewLookupId() {
 void TypeRegistry::LearnCast(uint32_t typeId, uint32_t lookupId, int32_t offset) {
     if (typeId >= casts_.size()) return;  // not a registered object: asked again next time
     std::vector<int32_t>& row = casts_[typeId];
-    if (lookupId >= row.size()) row.resize(lookupId + 1, kUnknownCast);
+    // A row grows to room for every lookup known so far and more, not one at a time, so the
+    // casts first met in play rarely grow it.
+    if (lookupId >= row.size()) {
+        uint32_t known = lookupId + 1;
+        {
+            const std::lock_guard lock(Ids().mutex);
+            known = std::max(known, Ids().lookups);
+        }
+        row.resize(std::max<size_t>(kFirstRowRoom, std::bit_ceil(known)), kUnknownCast);
+    }
     row[lookupId] = offset;
 }
 

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "engine/core/NestedScratch.h"
 #include "engine/platform/Input.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/Graphic.h"
@@ -36,10 +37,15 @@ GameObject* HandlerObject(GameObject* from) {
 
 // An event reaches every enabled handler on the object that takes it, in component order: a button
 // that also holds for a long press hears the press twice over.
+// A handler may send an event of its own meanwhile: each nesting has its own kept list. Made with
+// the program, so the first tap of play finds them.
+NestedScratch<Ref<Component>> handlerLists;
+
 template <class Handler, class Call>
 void SendToAll(GameObject* owner, Call call) {
     if (!owner) return;
-    std::vector<Ref<Component>> handlers;
+    auto lease = handlerLists.Take();
+    std::vector<Ref<Component>>& handlers = lease.list();
     for (const auto& c : owner->components()) {
         const Behaviour* b = c->asBehaviour();
         if (dynamic_cast<Handler*>(c.get()) && (!b || b->isActiveAndEnabled())) handlers.emplace_back(c.get());

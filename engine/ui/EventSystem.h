@@ -24,6 +24,8 @@ public:
     // The active world's event system; null when that world has no UI.
     static EventSystem* current();
 
+    EventSystem() { hits_.reserve(64); }  // the first tap of play finds its list grown
+
     void OnInput(World& world) override;
 
     // The graphics under a screen point that take touches, topmost first: raycast targets whose

@@ -21,6 +21,12 @@ struct UiElement {
 // call, so collecting every frame allocates nothing.
 class UiElementCollector {
 public:
+    // Room for a screenful of menus from the start, so the first tap or frame of play finds the
+    // lists grown.
+    UiElementCollector() {
+        roots_.reserve(16);
+        elements_.reserve(512);
+    }
     const std::vector<UiElement>& Collect(const std::vector<Canvas*>& canvases);
 
 private:

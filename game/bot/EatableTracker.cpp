@@ -63,6 +63,12 @@ const TrackedEatable* EatableTracker::Previous(int32_t instanceId, size_t& curso
     return nullptr;
 }
 
+// A long level's worth from the start, so the lists do not grow during play.
+EatableTracker::EatableTracker() {
+    items_.reserve(kItemRoom);
+    previous_.reserve(kItemRoom);
+}
+
 void EatableTracker::Update(const Level* level) {
     if (!level) {
         Clear();
@@ -72,8 +78,6 @@ void EatableTracker::Update(const Level* level) {
     lastStepTime_ = engine::Time::fixedTime;
     previous_.swap(items_);
     items_.clear();
-    // A long level's worth from the start, so the lists do not grow during play.
-    items_.reserve(kItemRoom);
     size_t cursor = 0;
     for (const auto& zoneRef : level->zones) {
         Zone* zone = zoneRef.get();

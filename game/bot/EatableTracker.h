@@ -41,6 +41,7 @@ struct TrackedEatable {
 // frames without a step and far too fast in slow motion.
 class EatableTracker {
 public:
+    EatableTracker();
     // Call once per frame.
     void Update(const Level* level);
     void Clear() { items_.clear(); }

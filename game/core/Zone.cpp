@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "engine/core/GameObject.h"
+#include "engine/core/NestedScratch.h"
 #include "game/core/IZoneListener.h"
 #include "game/core/ReleaseFromLevel.h"
 #include "game/creature/AlignedEatableSpecial.h"
@@ -75,9 +76,18 @@ void Zone::Clear() {
     eatables.clear();
 }
 
+namespace {
+
+// A listener may change another zone meanwhile: each nesting has its own kept list.
+engine::NestedScratch<IZoneListener*> listenerLists;
+
+}  // namespace
+
 template <class Call>
 void Zone::TellListeners(Call call) {
-    for (IZoneListener* listener : gameObject().GetComponentsInChildren<IZoneListener>(true)) (listener->*call)();
+    auto lease = listenerLists.Take();
+    gameObject().GetComponentsInChildren(lease.list(), true);
+    for (IZoneListener* listener : lease.list()) (listener->*call)();
 }
 
 void Zone::SetLater() { TellListeners(&IZoneListener::SetLater); }

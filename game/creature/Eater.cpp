@@ -20,6 +20,7 @@ namespace game {
 void Eater::Setup(CoreDef& def, WeaponDef* weapon, Zone& startZone) {
     coreDef = &def;
     currentZone = &startZone;
+    pendingTargets.reserve(8);  // a shot clears a few zones at most; jumps then find room
     CreateTongue(def, weapon);
     SetState(0);
     CreateFireModeFx();

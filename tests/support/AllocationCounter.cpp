@@ -1,7 +1,5 @@
 #include "tests/support/AllocationCounter.h"
 
-#include <LinearMath/btAlignedAllocator.h>
-
 #include <atomic>
 #include <cstdlib>
 #include <new>
@@ -23,17 +21,6 @@ void* AllocateAligned(std::size_t size, std::size_t alignment) {
     if (void* p = std::aligned_alloc(alignment, rounded ? rounded : alignment)) return p;
     throw std::bad_alloc();
 }
-
-// Bullet allocates through its own hook, not operator new.
-void* BulletAllocate(size_t size, int alignment) { return AllocateAligned(size, static_cast<std::size_t>(alignment)); }
-void* BulletAllocate(size_t size) { return Allocate(size); }
-void BulletFree(void* p) { std::free(p); }
-
-const bool bulletHooked = [] {
-    btAlignedAllocSetCustom(static_cast<btAllocFunc*>(BulletAllocate), BulletFree);
-    btAlignedAllocSetCustomAligned(static_cast<btAlignedAllocFunc*>(BulletAllocate), BulletFree);
-    return true;
-}();
 
 }  // namespace
 

@@ -1,9 +1,9 @@
 #pragma once
 #include <cstdint>
 
-// Counts heap allocations made through the global operator new and through Bullet's allocator.
-// The counting operator new lives in the test and benchmark programs only; the game keeps the
-// standard one.
+// Counts heap allocations made through the global operator new, which Bullet's blocks come from
+// too (engine/physics/BulletMemory.cpp). The counting operator new lives in the test and
+// benchmark programs only; the game keeps the standard one.
 namespace alloc_count {
 
 // Allocations since the program started, on every thread.

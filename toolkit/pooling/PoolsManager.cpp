@@ -1,5 +1,7 @@
 #include "toolkit/pooling/PoolsManager.h"
 
+#include <algorithm>
+#include <bit>
 #include <string>
 #include <string_view>
 #include <unordered_map>
@@ -147,7 +149,9 @@ PooledObject* PoolsManager::GetObjectFromPrefab(PooledObject& prefab, engine::Tr
                                                 bool startActive) {
     Pool& pool = GetPoolFromPrefab(prefab);
     // A free clone that someone destroyed behind the pool's back cannot be handed out again.
-    while (!pool.freeObjects.empty() && !pool.freeObjects.front()) pool.freeObjects.pop_front();
+    const auto firstAlive = std::find_if(pool.freeObjects.begin(), pool.freeObjects.end(),
+                                         [](const engine::Ref<PooledObject>& free) { return free.get() != nullptr; });
+    pool.freeObjects.erase(pool.freeObjects.begin(), firstAlive);
 
     PooledObject* obj = nullptr;
     if (pool.freeObjects.empty()) {
@@ -155,8 +159,8 @@ PooledObject* PoolsManager::GetObjectFromPrefab(PooledObject& prefab, engine::Tr
         if (!obj) return nullptr;
     } else {
         obj = pool.freeObjects.front().get();
-        pool.freeObjects.pop_front();
-        pool.usedObjets[obj->GetInstanceID()].Reset(obj);
+        pool.freeObjects.erase(pool.freeObjects.begin());
+        pool.usedObjets.push_back({obj->GetInstanceID(), engine::Ref<PooledObject>(obj)});
         obj->transform().SetParent(parent, false);
     }
     Place(obj->gameObject(), position, rotation, startActive);
@@ -180,8 +184,13 @@ PooledObject* PoolsManager::InstantiateObjectForPool(Pool& pool, PooledObject& p
     PooledObject* obj = detail::CounterpartOf(prefab, *clone);
     obj->AddToPool(pool.id);
     clone->name = original.name + "_" + std::to_string(pool.totalObjectsCount);
-    pool.usedObjets[obj->GetInstanceID()].Reset(obj);
+    pool.usedObjets.push_back({obj->GetInstanceID(), engine::Ref<PooledObject>(obj)});
     ++pool.totalObjectsCount;
+    // Every clone sits in one of the two lists: with room for all of them in both, handing out
+    // and taking back never grow a list in the middle of play.
+    const size_t room = std::bit_ceil(static_cast<size_t>(pool.totalObjectsCount));
+    pool.freeObjects.reserve(room);
+    pool.usedObjets.reserve(room);
     return obj;
 }
 
@@ -193,7 +202,7 @@ void PoolsManager::GrowPool(Pool& pool, PooledObject& prefab, int32_t num) {
 
 void PoolsManager::ReleaseObject(PooledObject& pooledObject) {
     const int32_t id = pooledObject.GetInstanceID();
-    if (releasing_.contains(id)) return;
+    if (std::find(releasing_.begin(), releasing_.end(), id) != releasing_.end()) return;
     if (!pooledObject.Used()) {
         engine::Log::Warning("Releasing a non used object", &pooledObject);
         return;
@@ -203,13 +212,13 @@ void PoolsManager::ReleaseObject(PooledObject& pooledObject) {
         engine::Log::Warning("Releasing used object but no pool found", &pooledObject);
         return;
     }
-    releasing_.insert(id);
-    pool->usedObjets.erase(id);
+    releasing_.push_back(id);
+    std::erase_if(pool->usedObjets, [id](const UsedClone& used) { return used.instanceId == id; });
     pool->freeObjects.emplace_back(&pooledObject);
     pooledObject.gameObject().SetActive(false);
     pooledObject.transform().SetParent(poolsContainer.get(), false);
     pooledObject.Release();
-    releasing_.erase(id);
+    std::erase(releasing_, id);
 }
 
 void PoolsManager::Clear() {
@@ -220,7 +229,7 @@ void PoolsManager::Clear() {
     };
     for (auto& [id, pool] : pools) {
         for (const auto& obj : pool.freeObjects) destroy(obj.get());
-        for (const auto& [instanceId, obj] : pool.usedObjets) destroy(obj.get());
+        for (const UsedClone& used : pool.usedObjets) destroy(used.clone.get());
         pool.totalObjectsCount = 0;
         pool.freeObjects.clear();
         pool.usedObjets.clear();
@@ -234,6 +243,7 @@ void PoolsManager::SaveCurrentToPreloading() {
 
 void PoolsManager::AwakeInstance() {
     pools.clear();
+    releasing_.reserve(16);  // a release that releases others nests a few deep at most
     for (const PreloadPrefab& entry : preloadPrefabs) {
         if (!entry.prefab) {
             engine::Log::Warning("PoolsManager: a preload entry has no prefab", this);

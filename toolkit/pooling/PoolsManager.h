@@ -1,10 +1,8 @@
 #pragma once
 #include <cstdint>
-#include <deque>
 #include <map>
 #include <type_traits>
 #include <unordered_map>
-#include <unordered_set>
 #include <vector>
 
 #include "engine/core/GameObject.h"
@@ -53,12 +51,18 @@ T* CounterpartOf(const T& original, engine::GameObject& clone) {
 class PoolsManager : public UniqueInstance<PoolsManager> {
     GOBBLER_OBJECT(PoolsManager, UniqueInstance<PoolsManager>, poolsContainer, preloadPrefabs)
 public:
+    struct UsedClone {
+        int32_t instanceId;
+        engine::Ref<PooledObject> clone;
+    };
     struct Pool {
         int32_t id = -1;
         engine::Ref<PooledObject> prefab;
-        std::deque<engine::Ref<PooledObject>> freeObjects;
-        // Keyed by the clone's instance id: a handle to a destroyed clone still has a key.
-        std::unordered_map<int, engine::Ref<PooledObject>> usedObjets;
+        // Oldest-released first. Lists rather than a deque and a hash map: handing out and taking
+        // back then reuse their room instead of allocating a block or a node each time.
+        std::vector<engine::Ref<PooledObject>> freeObjects;
+        // With the clone's instance id: a handle to a destroyed clone still has one.
+        std::vector<UsedClone> usedObjets;
         int32_t totalObjectsCount = 0;
     };
 
@@ -147,7 +151,7 @@ private:
                                                  bool startActive);
     static void ReportMissingTemplate();
 
-    std::unordered_set<int32_t> releasing_;  // instance ids of the objects being given back now
+    std::vector<int32_t> releasing_;  // instance ids of the objects being given back now
 };
 
 }  // namespace toolkit

@@ -63,7 +63,7 @@ protected:
         return toolkit::PoolsManager::InstantiatePrefab(prefab, parent ? parent : &level->transform());
     }
 
-    static std::vector<std::string> Names(const std::deque<engine::Ref<toolkit::PooledObject>>& objects) {
+    static std::vector<std::string> Names(const std::vector<engine::Ref<toolkit::PooledObject>>& objects) {
         std::vector<std::string> names;
         for (const auto& obj : objects) names.push_back(obj ? obj->gameObject().name : "<destroyed>");
         return names;
